@@ -2,8 +2,10 @@
 // picture (the file read, checked, shown in the billboard dialog and its list, and made into the
 // 3D texture), chosen as a page background (read, sized, shown on the plan) and pasted from
 // another program (read from the clipboard, kept as JPEG bytes, shown on the plan). The pictures
-// are made when the program starts, as a phone photo (a JPEG of 8000 × 6000) and a flat PNG of
-// 10000 × 10000 (the largest picture the program reads), and kept in memory as file bytes.
+// are made when the program starts, as a phone photo (a JPEG of 8000 × 6000), a flat grey PNG of
+// 10000 × 10000 (the largest picture the program reads) and a flat half-transparent RGBA PNG of
+// the same size (a picture with an alpha channel, as drawing programs save them), and kept in
+// memory as file bytes.
 // Counters: `peak_MB` is the process's peak resident memory during the runs of a case (the peak
 // is reset before them), `bytes_kept` the bytes the document keeps.
 
@@ -78,8 +80,18 @@ const std::vector<uint8_t>& FlatPng() {
     return bytes;
 }
 
+// A flat RGBA PNG of 10000 × 10000 pixels, one half-transparent colour (about 400 KB).
+const std::vector<uint8_t>& FlatRgbaPng() {
+    static const std::vector<uint8_t> bytes = [] {
+        QImage image(10000, 10000, QImage::Format_ARGB32);
+        image.fill(qRgba(40, 160, 90, 128));
+        return Encode(image, "PNG", -1);
+    }();
+    return bytes;
+}
+
 const std::vector<uint8_t>& Picture(int which) {
-    return which == 0 ? Photo() : FlatPng();
+    return which == 0 ? Photo() : which == 1 ? FlatPng() : FlatRgbaPng();
 }
 
 // The picture as a file in a folder of its own, read back as the program reads a chosen file.
@@ -87,7 +99,8 @@ std::string PictureFile(int which) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("plenova_bench_pictures_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    const std::filesystem::path path = folder / (which == 0 ? "photo.jpg" : "flat.png");
+    const std::filesystem::path path =
+        folder / (which == 0 ? "photo.jpg" : which == 1 ? "flat.png" : "flat_rgba.png");
     if (!std::filesystem::exists(path)) {
         std::ofstream out(path, std::ios::binary);
         const auto& bytes = Picture(which);
@@ -124,9 +137,10 @@ void ShowOnPlan(platform::ImageCodec& codec, std::span<const uint8_t> bytes) {
     benchmark::DoNotOptimize(plan.image());
 }
 
-// Chosen as a billboard picture: read; checked as the billboard dialog checks a chosen file;
-// shown in the dialog (with its own size), in the picture list and on the band's button; made
-// into the 3D texture (no cache file).
+// Chosen as a billboard picture, as the program takes it from the picture list's file tab to
+// the billboard in 3D: read and shown as a thumbnail in the list, checked at the list's OK,
+// shown in the settings dialog's preview (with its own size), shown on the band's picture tool
+// and made into the 3D texture (no cache file), all through the plan's codec as in the program.
 void BM_BillboardPicture(benchmark::State& state) {
     const std::string path = PictureFile(static_cast<int>(state.range(0)));
     platform::SilentUi ui;
@@ -134,21 +148,25 @@ void BM_BillboardPicture(benchmark::State& state) {
     ResetPeak();
     for (auto _ : state) {
         // The program's codec keeps the picture it decoded last: each run starts without it.
-        platform::QtImageCodec codec;
-        std::vector<uint8_t> bytes;
-        if (draw::Read_PictureBytes(path, bytes, &ui) != -1) std::abort();
-        platform::Image checked, shown, listed;
+        platform::QtImageCodec plan;
+        std::vector<uint8_t> listedBytes, bytes;
+        platform::Image listed, checked, shown, icon;
         platform::PictureSize own;
-        if (draw::Load_PictureBytes(codec, checked, bytes, draw::kSmallPictureSide) != -1 ||
-            draw::Load_PictureBytes(codec, shown, bytes, platform::kShownPictureSide, &own) != -1 ||
-            draw::Load_PictureBytes(codec, listed, bytes, draw::kSmallPictureSide) != -1)
+        if (draw::Read_PictureBytes(path, listedBytes, &ui) != -1 ||
+            draw::Load_PictureBytes(plan, listed, listedBytes, draw::kSmallPictureSide) != -1 ||
+            draw::Read_PictureBytes(path, bytes, &ui) != -1 ||
+            draw::Load_PictureBytes(plan, checked, bytes, draw::kSmallPictureSide) != -1 ||
+            draw::Load_PictureBytes(plan, shown, bytes, draw::kSmallPictureSide, &own) != -1)
             std::abort();
         document::Document doc;
         doc.TextureNum = 1;
         doc.TextureList.redim(1, 1);
         doc.TextureList(1).GazouData.redim(1, static_cast<int32_t>(bytes.size()));
         std::copy(bytes.begin(), bytes.end(), doc.TextureList(1).GazouData.begin());
-        view3d::core::TextureCache cache(cacheFolder.string(), codec, &ui);
+        if (draw::Load_PictureBytes(plan, icon, doc.TextureList(1).GazouData.elements(),
+                                    draw::kSmallPictureSide) != -1)
+            std::abort();
+        view3d::core::TextureCache cache(cacheFolder.string(), plan, &ui);
         cache.drop(1);
         const view3d::core::BillboardTexels texels = cache.get(doc, 1, -99);
         if (texels.empty()) std::abort();
@@ -212,10 +230,10 @@ void BM_PastedPicture(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 
-// 0: the 8000 × 6000 JPEG photo; 1: the flat 10000 × 10000 PNG.
-BENCHMARK(BM_BillboardPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BackgroundPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PastedPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 0: the 8000 × 6000 JPEG photo; 1: the flat grey 10000 × 10000 PNG; 2: the flat RGBA one.
+BENCHMARK(BM_BillboardPicture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BackgroundPicture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PastedPicture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -223,6 +241,7 @@ int main(int argc, char** argv) {
     // The pictures are made before any case runs, so that no case counts their making.
     Photo();
     FlatPng();
+    FlatRgbaPng();
     const int result = plenova::bench::RunQtBenchmarks(argc, argv);
     std::error_code ec;
     std::filesystem::remove_all(std::filesystem::temp_directory_path() /

@@ -30,7 +30,12 @@ void ShowSettings(BillboardSlot& slot, billboards::BillBordValues& v);
 
 struct BillboardSlot final : public shell::BillboardArea, public billboards::BillboardPorts {
     BillboardSlot(shell::Shell& s, MainWindow& w, PlanInputBinding& i)
-        : shell(s), window(w), input(i), commands(s.ws, s.undo), palette(ToolBarPalette(s)) {
+        : shell(s),
+          window(w),
+          input(i),
+          commands(s.ws, s.undo),
+          codec(*w.planHost().ImageDecoder()),
+          palette(ToolBarPalette(s)) {
         commands.registerPorts(this);
     }
     int16_t BillboardPictureList(int16_t selectNo) override {
@@ -55,7 +60,10 @@ struct BillboardSlot final : public shell::BillboardArea, public billboards::Bil
     MainWindow& window;
     PlanInputBinding& input;
     billboards::BillboardCommands commands;
-    platform::QtImageCodec codec;
+    // The plan's codec, which keeps the picture it decoded last: the picture chosen in the list
+    // is decoded once for the list, the settings dialog, the band's picture tool and the 3D
+    // texture (a large PNG, decoded whole, took seconds each time in a codec of its own).
+    platform::ImageCodec& codec;
     dialogs::ColourPalette palette;  // the tool bar's
     uint8_t FileOptionFlg = 0;  // the registration list's source, kept between openings
 };

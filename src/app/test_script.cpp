@@ -1636,30 +1636,6 @@ namespace {
 
 // The frames the plan or the 3D view shows, counted as a 60 Hz screen shows them: paints less
 // than a refresh after the last counted one are seen in its refresh and count with it.
-struct ShownFrames {
-    int frames = 0;
-    QElapsedTimer last;
-    QPointer<QWidget> plan, view;
-    void count() {
-        if (last.isValid() && last.nsecsElapsed() < 1'000'000'000 / 60) return;
-        last.start();
-        ++frames;
-    }
-};
-
-// Counting from now on, of the plan and of the 3D view once it is made.
-void WatchFrames(const std::shared_ptr<ShownFrames>& shown, MainWindow& window) {
-    if (!shown->plan) {
-        shown->plan = window.plan();
-        QObject::connect(window.plan(), &PlanSurface::painted, [shown] { shown->count(); });
-    }
-    if (!shown->view && window.view3d() != nullptr) {
-        shown->view = window.view3d();
-        QObject::connect(window.view3d(), &view3d::View3DWidget::painted,
-                         [shown] { shown->count(); });
-    }
-}
-
 struct Player {
     MainWindow& window;
     QStringList lines;
@@ -1669,7 +1645,6 @@ struct Player {
     std::shared_ptr<ScriptAnswers> answers;
     QElapsedTimer awaiting;  // while an "await" line waits for its state
     bool windowSeen = false;  // "await closed": the window has shown
-    std::shared_ptr<ShownFrames> shown = std::make_shared<ShownFrames>();
     int padPresses = 0;  // the scroll pad's presses at the last "pad" report
     QElapsedTimer polling;  // while an "ends ... until" waits
     EndsFollow following;   // while an "ends ... follow" follows its list
@@ -2369,7 +2344,7 @@ struct Player {
                 awaiting.invalidate();
                 if (!counts.isEmpty())
                     std::fprintf(stderr, "plenova: objects %s\n", qPrintable(counts));
-            } else if (c == "await") {
+            } else if (c == "await" && w.value(1) != "pad") {
                 // "await state PATH = WANT": as "state PATH", once it holds WANT (or after a
                 // while, as it is then): the line runs again until then.
                 const QString line = w.mid(1).join(' ');
@@ -2526,20 +2501,35 @@ struct Player {
                     static_cast<long long>(
                         std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
                     cpuMs(CLOCK_THREAD_CPUTIME_ID), cpuMs(CLOCK_PROCESS_CPUTIME_ID));
-            } else if (c == "pad") {
-                // "pad": the scroll pad's presses, steps and held button, and the frames shown
-                // since the first "pad" line; "pad wait" first waits until a press after the
-                // last report has been released.
+            } else if (c == "pad" || (c == "await" && w.value(1) == "pad")) {
+                // "pad": the scroll pad's presses, steps and held button, and the steps and
+                // time of the press held now or last; "pad wait" first waits until a press after
+                // the last report has been released; "await pad N MS" until a button held has
+                // made N steps (or MS ms have passed).
                 auto* pad = window.findChild<dialogs::ScrollPad*>();
-                WatchFrames(shown, window);
-                const auto report = [self, pad] {
+                const auto print = [pad] {
+                    std::fprintf(stderr,
+                                 "plenova: pad presses=%d steps=%d held=%d press=%d hold=%lld\n",
+                                 pad->presses(), pad->steps(), pad->held(), pad->pressSteps(),
+                                 static_cast<long long>(pad->heldFor().count()));
+                };
+                const auto report = [self, pad, print] {
                     self->padPresses = pad->presses();
-                    std::fprintf(stderr, "plenova: pad presses=%d steps=%d held=%d frames=%d\n",
-                                 pad->presses(), pad->steps(), pad->held(),
-                                 self->shown->frames);
+                    print();
                 };
                 if (pad == nullptr) {
                     std::fprintf(stderr, "plenova: pad none\n");
+                } else if (c == "await") {
+                    if (!awaiting.isValid()) awaiting.start();
+                    if ((pad->held() < 0 || pad->pressSteps() < w.value(2).toInt()) &&
+                        awaiting.elapsed() < w.value(3).toInt()) {
+                        --next;
+                        QTimer::singleShot(20, [self] { self->step(self); });
+                        return;
+                    }
+                    awaiting.invalidate();
+                    // The press still held is the one a "pad wait" after this waits for.
+                    print();
                 } else if (w.value(1) != "wait") {
                     report();
                 } else {

@@ -208,11 +208,12 @@
 //   backup N           N minutes of the auto-backup timer pass (ticks only while it runs);
 //                      writes "plenova: backup PATH" (the backup file, or "(none)")
 //   caption            writes "plenova: caption WINID TITLE" of the main window
-//   pad                writes "plenova: pad presses=P steps=S held=H frames=F": the scroll pad's
-//                      presses and steps so far, the button held (-1 none), and the frames the
-//                      plan and the 3D view have shown since the first "pad" line (paints within
-//                      1/60 s of the last counted one count with it, as a screen shows them);
-//                      "pad wait" first waits until a press after the last report is released
+//   pad                writes "plenova: pad presses=P steps=S held=H press=N hold=MS": the
+//                      scroll pad's presses and steps so far, the button held (-1 none), the
+//                      steps of the press held now (or the last one) and how long, in ms by the
+//                      pad's clock, it has been held so far (or was held); "pad wait" first
+//                      waits until a press after the last report is released; "await pad N MS"
+//                      first waits until a button held has made N steps (MS ms at most)
 //   await drops N MS   waits until N drops of the window system (files dragged in from another
 //                      program) have been handled, with the dialogs they asked (MS ms at most);
 //                      writes "plenova: drops N on WIDGET" (the widget that took the last one)

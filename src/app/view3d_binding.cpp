@@ -416,9 +416,6 @@ bool View3DBinding::makeView() {
     QObject::connect(view, &view3d::View3DWidget::dragDrawn, [slot = slot_] {
         if (slot->walk != nullptr && slot->walk->isVisible()) slot->walk->ActBarSet();
     });
-    if (slot_->pad != nullptr)
-        QObject::connect(view, &view3d::View3DWidget::painted, slot_->pad,
-                         &dialogs::ScrollPad::frameShown);
     slot_->view = view;
     window_.setView3D(view);
     return true;
@@ -620,8 +617,8 @@ class PadPorts final : public dialogs::ScrollPadPorts {
     void mouseDown3D(int b, int sh, float x, float y, int mode) override {
         if (slot_.view) slot_.view->padMouseDown(b, sh, x, y, mode);
     }
-    bool mouseMove3D(int b, int sh, float x, float y) override {
-        return slot_.view != nullptr && slot_.view->padMouseMove(b, sh, x, y);
+    void mouseMove3D(int b, int sh, float x, float y) override {
+        if (slot_.view) slot_.view->padMouseMove(b, sh, x, y);
     }
     void mouseUp3D(int b, int sh, float x, float y) override {
         if (slot_.view) slot_.view->padMouseUp(b, sh, x, y);
@@ -665,14 +662,7 @@ void View3DBinding::showScrollPad(bool show) {
     }
     if (slot->pad == nullptr) {
         slot->padPorts = std::make_unique<PadPorts>(*s, *slot, window);
-        slot->pad = new dialogs::ScrollPad(*slot->padPorts, &window);
-        // The pad repeats at the pace of the frames its owner shows: the plan's, or the 3D
-        // view's (connected when the view is made).
-        QObject::connect(window.plan(), &PlanSurface::painted, slot->pad,
-                         &dialogs::ScrollPad::frameShown);
-        if (slot->view != nullptr)
-            QObject::connect(slot->view, &view3d::View3DWidget::painted, slot->pad,
-                             &dialogs::ScrollPad::frameShown);
+        slot->pad = new dialogs::ScrollPad(*slot->padPorts, s->clock, &window);
     }
     // Laid out for the view, placed at the main window's lower right corner (above the
     // walk-through window in the walk view), shown and laid out again (which may move it).

@@ -20,8 +20,6 @@ constexpr int kTwips = 15;  // twips per pixel
 constexpr int kButton = 480;
 constexpr int kLabelTop = 120;
 constexpr int kLabelHeight = 240;
-// One screen refresh at 60 Hz, in nanoseconds: the shortest time a frame stays on the screen.
-constexpr qint64 kRefreshNs = 1'000'000'000 / 60;
 
 // Arrows and symbols standing for the pictures of the pad's image list.
 QString Glyph(int picture) {
@@ -77,8 +75,8 @@ QString SymbolGlyph(int picture) {
 
 }  // namespace
 
-ScrollPad::ScrollPad(ScrollPadPorts& ports, QWidget* parent)
-    : QWidget(parent, Qt::Tool), ports_(ports) {
+ScrollPad::ScrollPad(ScrollPadPorts& ports, platform::Clock& clock, QWidget* parent)
+    : QWidget(parent, Qt::Tool), ports_(ports), repeat_(clock, [this] { step(); }) {
     setObjectName("Dlg_Scrooll");
     frame_ = new QFrame(this);
     frame_->setFrameShape(QFrame::Box);
@@ -118,9 +116,6 @@ ScrollPad::ScrollPad(ScrollPadPorts& ports, QWidget* parent)
     slider_->setValue(5);
     slider_->setSingleStep(1);
     slider_->setPageStep(1);
-    repeat_.setSingleShot(true);
-    repeat_.setTimerType(Qt::PreciseTimer);
-    connect(&repeat_, &QTimer::timeout, this, [this] { paceNext(); });
     ButtonSet();
 }
 
@@ -196,16 +191,14 @@ void ScrollPad::press(int i, Qt::KeyboardModifiers mods) {
         ports_.mouseDown3D(p.button, 0, x_, y_, p.startMode);
     }
     ++presses_;
-    // The first step at once: a click too short for any repeat still moves one step.
-    step();
+    // The first step at once (a click too short for any repetition still moves one step), the
+    // repetitions at the press-and-hold pace.
+    repeat_.press();
 }
 
 void ScrollPad::step() {
     if (held_ < 0) return;
     ++steps_;
-    // A step redrawing the owner waits for that frame to be shown before the next: a redraw
-    // quicker than the screen would otherwise let a short press run dozens of steps.
-    awaitingFrame_ = true;
     if (!in3D_) {
         ports_.planStep(held_);
         return;
@@ -213,29 +206,7 @@ void ScrollPad::step() {
     const int code = view3d::core::PadStep3D(held_, padSteps_, x_, y_);
     // The zoom buttons carry the Shift state of the press; the others none.
     const int shift = held_ == 5 || held_ == 6 ? shift_ : 0;
-    if (!ports_.mouseMove3D(code, shift, x_, y_) && held_ >= 0 && awaitingFrame_) {
-        // Nothing to show for this step: the next one comes a refresh later all the same.
-        awaitingFrame_ = false;
-        shownAt_.start();
-        repeat_.start(static_cast<int>(kRefreshNs / 1'000'000) + 1);
-    }
-}
-
-void ScrollPad::frameShown() {
-    if (held_ < 0 || !awaitingFrame_) return;
-    awaitingFrame_ = false;
-    shownAt_.start();
-    repeat_.start(static_cast<int>(kRefreshNs / 1'000'000) + 1);
-}
-
-void ScrollPad::paceNext() {
-    if (held_ < 0 || awaitingFrame_) return;
-    const qint64 left = kRefreshNs - shownAt_.nsecsElapsed();
-    if (left > 0) {
-        repeat_.start(static_cast<int>(left / 1'000'000) + 1);
-        return;
-    }
-    step();
+    ports_.mouseMove3D(code, shift, x_, y_);
 }
 
 void ScrollPad::showSymbol(int picture) {
@@ -248,9 +219,8 @@ void ScrollPad::showSymbol(int picture) {
 
 void ScrollPad::release(int i) {
     if (held_ != i) return;
-    repeat_.stop();
+    repeat_.release();
     held_ = -1;
-    awaitingFrame_ = false;
     if (!in3D_) return;
     ports_.mouseUp3D(view3d::core::PadRelease3D(i), 0, x_, y_);
     const PadView view = ports_.view();

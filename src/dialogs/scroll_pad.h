@@ -1,18 +1,18 @@
 #pragma once
 // "画面スクロール" / "視点の変更": the scroll pad. Its buttons repeat their step for as long as
 // they are held: scrolling and zooming the plan, or moving, turning and zooming the 3D camera
-// through simulated 3D mouse events. The repeat goes at the pace of the pictures the user sees:
-// a step waits until the owner has shown the frame of the step before it, and then a screen
-// refresh (1/60 s) more; a press makes its first step at once, so a short click still makes
-// one. ButtonSet adapts the pad to the plan, orbit or walk view.
+// through simulated 3D mouse events. A press makes one step at once; held, the steps repeat
+// at the press-and-hold pace of platform::HoldRepeat, the same in the plan and the 3D view
+// whatever a step's redraw costs, so a short click makes exactly one step. ButtonSet adapts the
+// pad to the plan, orbit or walk view.
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 #include <array>
-#include <functional>
+#include <chrono>
 #include <utility>
 
+#include "platform/clock.h"
+#include "platform/hold_repeat.h"
 #include "view3d/core/scroll_pad.h"
 
 class QToolButton;
@@ -36,8 +36,7 @@ class ScrollPadPorts {
     virtual void planStep(int button) = 0;
     // The 3D view's mouse handlers and the centre of its surface.
     virtual void mouseDown3D(int button, int shift, float x, float y, int startMode) = 0;
-    // True when the move draws a frame (the owner then shows it; see ScrollPad::frameShown).
-    virtual bool mouseMove3D(int button, int shift, float x, float y) = 0;
+    virtual void mouseMove3D(int button, int shift, float x, float y) = 0;
     virtual void mouseUp3D(int button, int shift, float x, float y) = 0;
     virtual QPointF centre3D() = 0;
     // ScrollMinX, ScrollMaxX.
@@ -57,8 +56,8 @@ class ScrollPadPorts {
 class ScrollPad : public QWidget {
     Q_OBJECT
   public:
-    // `ports` must outlive the pad.
-    explicit ScrollPad(ScrollPadPorts& ports, QWidget* parent = nullptr);
+    // `ports` and `clock` (whose timer paces the repetitions) must outlive the pad.
+    ScrollPad(ScrollPadPorts& ports, platform::Clock& clock, QWidget* parent = nullptr);
 
     // Adapts the pad to the current view (re-entry does nothing).
     void ButtonSet();
@@ -71,23 +70,22 @@ class ScrollPad : public QWidget {
     // of a held turn button. Its picture number is the label's property "picture".
     QLabel* symbol(int i) const { return symbols_[i]; }
     const view3d::core::PadLayout& layout() const { return layout_; }
-    // The owner (the plan or the 3D view) has shown a frame on the screen: a held button makes
-    // its next step a screen refresh later.
-    void frameShown();
-    // Repetitions run so far (plan steps or 3D moves), presses of a repeating button so far, and
-    // the button held now (-1 none).
+    // Steps run so far (plan steps or 3D moves), presses of a repeating button so far, and the
+    // button held now (-1 none).
     int steps() const { return steps_; }
     int presses() const { return presses_; }
     int held() const { return held_; }
+    // Steps of the press held now, or of the last one.
+    int pressSteps() const { return repeat_.steps(); }
+    // How long the button held now has been held, or the last one was held.
+    std::chrono::milliseconds heldFor() const { return repeat_.heldFor(); }
 
   protected:
     void closeEvent(QCloseEvent* e) override;
 
   private:
-    // One step of the held button; the next waits for its frame.
+    // One step of the held button.
     void step();
-    // The next step once a screen refresh has passed since the last frame was shown.
-    void paceNext();
     // Gives the shown mode symbol picture `picture` of its hidden set.
     void showSymbol(int picture);
 
@@ -100,9 +98,7 @@ class ScrollPad : public QWidget {
     QLabel* modeLabel_ = nullptr;
     QFrame* frame_ = nullptr;
     std::array<QLabel*, 2> symbols_{};
-    QTimer repeat_;           // single shot: the next step, a refresh after the last frame
-    QElapsedTimer shownAt_;   // when the frame of the last step was shown
-    bool awaitingFrame_ = false;  // the last step's frame is not shown yet
+    platform::HoldRepeat repeat_;
     view3d::core::PadLayout layout_;
     bool buttonSetSw_ = false;
     int held_ = -1;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -39,6 +40,8 @@ using testing::Literal;
 using testing::LiveRun;
 using testing::OnX;
 using testing::XClick;
+using testing::XPress;
+using testing::XRelease;
 
 // A figure of `kind` through the points (mm), with four level slots and width 1.
 document::ZukeiData Figure(uint8_t kind, std::initializer_list<std::pair<float, float>> points) {
@@ -669,55 +672,83 @@ TEST(FormsProgram, TheScrollPadsTurnAndLookButtonsMoveTheCameraByARealClick) {
     EXPECT_EQ(run.exitCode(), 0) << run.err();
 }
 
-// A scroll pad button pressed through the X server, held about 100 ms or clicked short, steps
-// at most once per frame the user sees (the plan's or the 3D view's frames, counted as a 60 Hz
-// screen shows them), and a short click still steps once: in the plan, the orbit view and the
-// walk view.
-TEST(FormsProgram, TheScrollPadStepsOncePerFrameShown) {
+// A scroll pad button clicked through the X server makes one step; held, it steps at once and
+// then twelve times a second from 0.3 s on, however quickly the plan or the 3D view redraws: in
+// the plan, the orbit view and the walk view. A held button is let go once the program reports
+// that it has made a few steps; its steps may not outrun that pace over the time the program saw
+// it held (a busy machine can only make fewer).
+TEST(FormsProgram, TheScrollPadStepsOnceAClickAndAtItsPaceWhileHeld) {
     if (!OnX()) GTEST_SKIP() << "clicks through the X server (run under xvfb-run)";
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
     const testing::ProgramHome home("plenova-pad-pace");
     const std::string path = WriteSite(home);
     struct Press {
-        const char* view;  // the script lines that show the view first, the pad in its place
+        const char* where;  // the view it is pressed in
+        const char* view;   // the script lines that show the view first, the pad in its place
         int button;
-        int holdMs;
+        int steps;  // held until it has made this many steps; 0: clicked
     };
     const std::vector<Press> presses = {
-        {"", 1, 100},  // ← in the plan
-        {"", 6, 100},  // + in the plan
-        {"", 0, 0},    // → clicked short
-        {"tool 3D\nplaced\n", 1, 100},
-        {"", 6, 100},
-        {"", 7, 100},
-        {"", 0, 0},
-        {"tool WalkthroughView\nplaced\n", 6, 100},
-        {"", 0, 0},
+        {"plan", "", 1, 4},  // ← in the plan
+        {"plan", "", 6, 4},  // + in the plan
+        {"plan", "", 0, 0},  // → clicked
+        {"orbit", "tool 3D\nplaced\n", 1, 4},
+        {"orbit", "", 6, 4},
+        {"orbit", "", 7, 4},
+        {"orbit", "", 0, 0},
+        {"walk", "tool WalkthroughView\nplaced\n", 6, 4},
+        {"walk", "", 0, 0},
     };
-    std::string script = "wait 300\npad\n";
-    for (const Press& p : presses)
+    std::string script = "wait 300\n";
+    for (const Press& p : presses) {
         script += std::string(p.view) + "pad\nwhere Dlg_Scrooll/Command1_" +
-                  std::to_string(p.button) + "\npad wait\n";
+                  std::to_string(p.button) + "\n";
+        if (p.steps > 0) script += "await pad " + std::to_string(p.steps) + " 60000\n";
+        script += "pad wait\n";
+    }
     script += "tool ModelView\ntool 2D\nmodal box no\n";
     LiveRun run(home, path, script);
     ASSERT_TRUE(run.started());
-    const std::string padRe = R"(plenova: pad presses=\d+ steps=(\d+) held=-?\d+ frames=(\d+)\n)";
-    ASSERT_FALSE(run.waitFor(padRe).empty()) << run.err();
-    const std::vector<const char*> views = {"plan", "plan", "plan", "orbit", "orbit",
-                                            "orbit", "orbit", "walk", "walk"};
-    for (std::size_t i = 0; i < presses.size(); ++i) {
-        const Press& p = presses[i];
-        SCOPED_TRACE(std::string(views[i]) + " button " + std::to_string(p.button) + " held " +
-                     std::to_string(p.holdMs) + " ms");
+    const std::string padRe =
+        R"(plenova: pad presses=\d+ steps=(\d+) held=(-?\d+) press=(\d+) hold=(\d+)\n)";
+    for (const Press& p : presses) {
+        SCOPED_TRACE(std::string(p.where) + " button " + std::to_string(p.button) +
+                     (p.steps > 0 ? " held" : " clicked"));
         const std::smatch before = run.waitFor(padRe);
         ASSERT_FALSE(before.empty()) << run.err();
-        const int steps0 = std::stoi(before[1]), frames0 = std::stoi(before[2]);
-        ClickReported(run, "Dlg_Scrooll/Command1_" + std::to_string(p.button), p.holdMs);
+        const int steps0 = std::stoi(before[1]);
+        const std::string name = "Dlg_Scrooll/Command1_" + std::to_string(p.button);
+        const std::smatch at = run.waitFor("plenova: where " + Literal(name) + " (-?\\d+) (-?\\d+)\\n");
+        ASSERT_FALSE(at.empty()) << run.err();
+        const int x = std::stoi(at[1]), y = std::stoi(at[2]);
+        QElapsedTimer held;
+        if (p.steps == 0) {
+            ASSERT_TRUE(XClick(x, y, 0)) << "xdotool failed";
+        } else {
+            ASSERT_TRUE(XPress(x, y)) << "xdotool failed";
+            held.start();
+            const std::smatch going = run.waitFor(padRe, 70000);
+            const bool reached = !going.empty() && std::stoi(going[2]) == p.button &&
+                                 std::stoi(going[3]) >= p.steps;
+            ASSERT_TRUE(XRelease()) << "xdotool failed";
+            ASSERT_TRUE(reached) << "the held button did not reach " << p.steps << " steps\n"
+                                 << run.err();
+        }
         const std::smatch after = run.waitFor(padRe);
         ASSERT_FALSE(after.empty()) << run.err();
-        const int steps = std::stoi(after[1]) - steps0, frames = std::stoi(after[2]) - frames0;
-        EXPECT_GE(steps, 1);
-        EXPECT_LE(steps, frames + 1) << "frames shown " << frames;
+        const int steps = std::stoi(after[1]) - steps0;
+        const int pressSteps = std::stoi(after[3]);
+        const int holdMs = std::stoi(after[4]);
+        std::printf("%s button %d: %d steps, held %d ms by the program's clock (%lld ms by the "
+                    "test's)\n",
+                    p.where, p.button, steps, holdMs,
+                    static_cast<long long>(held.isValid() ? held.elapsed() : 0));
+        EXPECT_EQ(std::stoi(after[2]), -1);
+        EXPECT_EQ(pressSteps, steps);
+        EXPECT_GE(steps, p.steps > 0 ? p.steps : 1);
+        // One at the press; one more at 300 ms and then one every twelfth of a second.
+        const int most = holdMs < 300 ? 1 : 2 + (holdMs - 300) * 12 / 1000;
+        EXPECT_LE(steps, most) << "held " << holdMs << " ms";
     }
     run.finish();
     EXPECT_EQ(run.exitCode(), 0) << run.err();

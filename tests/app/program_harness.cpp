@@ -294,6 +294,18 @@ bool XClick(int x, int y, int holdMs) {
     return XDoTool(args);
 }
 
+bool XPress(int x, int y) {
+    QStringList args;
+    if (!PointerAt(x, y))
+        args << "mousemove" << "--sync" << QString::number(x) << QString::number(y);
+    args << "sleep" << "0.05" << "mousedown" << "1";
+    return XDoTool(args);
+}
+
+bool XRelease() {
+    return XDoTool({"mouseup", "1"});
+}
+
 std::string Literal(const std::string& text) {
     return std::regex_replace(text, std::regex(R"([\[\]().*+?^$|{}\\])"), R"(\$&)");
 }

@@ -123,6 +123,10 @@ class LiveRun {
 bool XDoTool(const QStringList& args);
 // A click of the left button at a screen point through the X server, held for `holdMs`.
 bool XClick(int x, int y, int holdMs = 60);
+// The left button pressed at a screen point through the X server and held there; XRelease
+// lets it go.
+bool XPress(int x, int y);
+bool XRelease();
 
 // `text` matched literally in a regular expression.
 std::string Literal(const std::string& text);

@@ -215,6 +215,112 @@ TEST(ShownPictureTest, APastedPictureIsKeptAsJpegBytes) {
     EXPECT_TRUE(refused.jpeg.empty());
 }
 
+// A PNG shown smaller than its own size, of every kind a PNG stores (true colour with and
+// without alpha, grey, a palette, 16 bits a channel), is decoded to the same picture as the
+// whole picture scaled down (the pixel under each shown pixel's centre): the colours exact, the
+// alpha kept, the picture's own size told.
+TEST(ShownPictureTest, APngShownSmallIsTheWholePictureScaledDown) {
+    QImage rgba(1500, 1000, QImage::Format_ARGB32);
+    rgba.fill(Qt::transparent);
+    {
+        QPainter p(&rgba);
+        p.fillRect(0, 0, 750, 500, QColor(255, 0, 0, 255));
+        p.fillRect(750, 0, 750, 500, QColor(0, 255, 0, 128));
+        p.fillRect(0, 500, 750, 500, QColor(0, 0, 255, 64));
+        p.fillRect(750, 500, 750, 500, QColor(255, 255, 0, 255));
+    }
+    const QImage rgb = Quarters(1500, 1000);
+    struct Case {
+        const char* what;
+        QImage image;
+    };
+    const std::vector<Case> cases = {
+        {"RGBA", rgba},
+        {"RGB", rgb},
+        {"grey", rgb.convertToFormat(QImage::Format_Grayscale8)},
+        {"palette", rgb.convertToFormat(QImage::Format_Indexed8)},
+        {"16 bits", rgba.convertToFormat(QImage::Format_RGBA64)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> png = FileBytes(c.image, "PNG");
+        PictureSize own;
+        const QImage shown =
+            DecodeQImage(png, [](PictureSize o) { return HalvedWithin(o, 256); }, &own);
+        EXPECT_EQ(own, (PictureSize{1500, 1000}));
+        ASSERT_EQ(shown.size(), QSize(188, 125));
+        const QImage whole = DecodeQImage(png).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(whole.size(), QSize(1500, 1000));
+        const QImage expected = whole.scaled(shown.size(), Qt::IgnoreAspectRatio,
+                                             Qt::FastTransformation);
+        const QImage got = shown.convertToFormat(QImage::Format_ARGB32);
+        int differing = 0;
+        for (int y = 0; y < got.height(); ++y)
+            for (int x = 0; x < got.width(); ++x) differing += got.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// A PNG made into a JPEG row by row: of its own size and colours, a grey one grey; a PNG cut
+// short, one larger than its bytes can carry, or no PNG at all gives nothing.
+TEST(ShownPictureTest, APngBecomesAJpegRowByRow) {
+    const QImage rgb = Quarters(1200, 800);
+    const std::vector<uint8_t> png = FileBytes(rgb, "PNG");
+    QSize own;
+    const std::vector<uint8_t> jpeg = PngAsJpeg(png, 100, &own);
+    EXPECT_EQ(own, QSize(1200, 800));
+    const QImage back = DecodeQImage(jpeg);
+    ASSERT_EQ(back.size(), QSize(1200, 800));
+    EXPECT_EQ(QuarterColours(back), kQuarters);
+    const QImage grey =
+        DecodeQImage(PngAsJpeg(FileBytes(rgb.convertToFormat(QImage::Format_Grayscale8), "PNG"),
+                               100, &own));
+    EXPECT_EQ(grey.format(), QImage::Format_Grayscale8);
+    QImage mono(2200, 2200, QImage::Format_Mono);
+    mono.fill(0);
+    const std::vector<std::pair<const char*, std::vector<uint8_t>>> refused = {
+        {"cut short", std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2)},
+        {"larger than its bytes carry", FileBytes(mono, "PNG")},
+        {"a JPEG", jpeg},
+        {"nothing", {}},
+    };
+    for (const auto& [what, bytes] : refused)
+        EXPECT_TRUE(PngAsJpeg(bytes, 100, &own).empty()) << what;
+}
+
+// A picture with an alpha channel becomes a JPEG of its own colours, the alpha left out: as a
+// PNG pasted (read as ARGB32, written as it is) and as a premultiplied picture (its colours
+// taken back out of the alpha first), never darkened towards black.
+TEST(ShownPictureTest, AHalfTransparentPictureKeepsItsColoursAsAJpeg) {
+    const QRgb colour = qRgba(40, 160, 90, 128);
+    QImage straight(64, 48, QImage::Format_ARGB32);
+    straight.fill(colour);
+    const std::vector<uint8_t> png = FileBytes(straight, "PNG");
+    QMimeData offered;
+    offered.setData("image/png",
+                    QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size())));
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> jpeg;
+    };
+    const std::vector<Case> cases = {
+        {"pasted PNG", ClipboardPictureAsJpeg(&offered, false, 100, 0).jpeg},
+        {"ARGB32", EncodeQImage(straight, ImageFormat::Jpeg, 100)},
+        {"premultiplied",
+         EncodeQImage(straight.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      ImageFormat::Jpeg, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage back = DecodeQImage(c.jpeg);
+        ASSERT_EQ(back.size(), QSize(64, 48));
+        const QRgb p = back.pixel(32, 24);
+        EXPECT_NEAR(qRed(p), 40, 3);
+        EXPECT_NEAR(qGreen(p), 160, 3);
+        EXPECT_NEAR(qBlue(p), 90, 3);
+    }
+}
+
 // Decoding at the size shown keeps the decoder's checks: a picture larger than its bytes can
 // carry is refused whatever size is wanted.
 TEST(ShownPictureTest, TheChecksHoldForAPictureDecodedSmall) {

@@ -1,7 +1,8 @@
 #pragma once
 // A Clock whose time moves only when a test says so. advance() runs every tick that falls due
 // on the way, in time order (timers due at the same moment in the order they were started), and
-// a tick may stop, start, create or destroy timers, including its own.
+// a tick may stop, start, create or destroy timers, including its own, and move the time on
+// (skip) as a tick that takes long does.
 
 #include <algorithm>
 #include <chrono>
@@ -43,7 +44,7 @@ class FakeClock : public platform::Clock {
                     next = t;
             }
             if (!next) break;
-            now_ = next->due_;
+            now_ = std::max(now_, next->due_);
             if (next->mode_ == platform::Timer::Mode::SingleShot)
                 next->active_ = false;
             else
@@ -52,8 +53,12 @@ class FakeClock : public platform::Clock {
             auto tick = next->onTick_;  // the timer may be destroyed by its own tick
             if (tick) tick();
         }
-        now_ = target;
+        now_ = std::max(now_, target);
     }
+
+    // The time moves on by `by` without a tick, as it does while a long step keeps the UI thread
+    // busy: the timers that fall due meanwhile tick late, at the next advance().
+    void skip(ms by) { now_ += std::max(by, ms(0)); }
 
     int activeTimers() const {
         return static_cast<int>(

@@ -284,8 +284,11 @@ void Dlg_BillBord::showPicture() {
         const document::TextureData& t = doc_.TextureList(n);
         platform::Image image;
         platform::PictureSize own;
+        // Decoded as small as the preview shows it (as the picture list's thumbnail, which the
+        // codec keeps): the eyedropper picks from the preview's pixels, and a phone photo
+        // decoded at the plan's size took most of a second before the dialog showed.
         if (draw::Load_PictureBytes(codec_, image, t.GazouData.elements(),
-                                    platform::kShownPictureSide, &own) == -1) {
+                                    draw::kSmallPictureSide, &own) == -1) {
             // The picture is kept at the size it is shown; its size is the picture's own.
             picture_ = platform::QImageFromImage(image);
             pictureSize_ = QSize(own.width, own.height);

@@ -59,6 +59,24 @@ ClipboardJpeg ClipboardPictureAsJpeg(const QMimeData* data, bool ours, int quali
             return out;
         }
     }
+    // Another program's PNG becomes the JPEG row by row: a large picture is never held whole.
+    static const QString kPng = QStringLiteral("image/png");
+    if (data && !ours && data->hasFormat(kPng)) {
+        const QByteArray bytes = data->data(kPng);
+        const std::span<const uint8_t> file(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                            std::size_t(bytes.size()));
+        QSize own;
+        std::vector<uint8_t> jpeg = PngAsJpeg(file, quality, &own);
+        const QImage shown = jpeg.empty() || shownSide <= 0 ? QImage()
+                                                             : DecodeQImage(file, shownSize);
+        if (!jpeg.empty() && (shownSide <= 0 || !shown.isNull())) {
+            out.offered = true;
+            out.jpeg = std::move(jpeg);
+            out.size = own;
+            out.shown = shown;
+            return out;
+        }
+    }
     const ClipboardImage read = ImageFromMimeData(data, ours);
     out.offered = read.offered;
     if (read.image.isNull()) return out;

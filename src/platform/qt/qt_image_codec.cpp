@@ -4,8 +4,16 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <QImageWriter>
+#include <jpeglib.h>
+#include <png.h>
+
 #include <algorithm>
 #include <climits>
+#include <csetjmp>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#include <QtEndian>
 #include <cstdint>
 #include <mutex>
 
@@ -81,6 +89,91 @@ class AllocationLimitForRead {
     int before_ = 0;
 };
 
+// The bytes of a PNG read by libpng from memory.
+struct PngSource {
+    std::span<const uint8_t> bytes;
+    std::size_t at = 0;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t n) {
+    auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (n > src->bytes.size() - src->at) png_error(png, "short");
+    std::memcpy(out, src->bytes.data() + src->at, n);
+    src->at += n;
+}
+
+// A non-interlaced PNG decoded to be shown at `want` (smaller than `whole`), row by row: each
+// row is decoded into one row's room and only the rows and pixels under the shown pixels'
+// centres are kept (a centre on a border between two takes the one before it), as the whole
+// picture scaled with Qt::FastTransformation keeps them. A
+// large picture is then never held whole (10000 × 10000 would be 400 MB at 32 bits). A null
+// image when libpng cannot read it this way (interlaced, damaged): the caller decodes it as
+// any other picture.
+QImage PngRowsShown(std::span<const uint8_t> bytes, QSize whole, QSize want) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return {};
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return {};
+    }
+    PngSource src{bytes};
+    // What a longjmp from libpng's errors would skip is made before setjmp and released after.
+    QImage out(want, QImage::Format_ARGB32);
+    std::vector<png_byte> row;
+    std::vector<int> columns(static_cast<std::size_t>(want.width()));
+    volatile bool ok = false;
+    if (!out.isNull() && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &src, ReadPngBytes);
+        png_read_info(png, info);
+        const png_uint_32 w = png_get_image_width(png, info);
+        const png_uint_32 h = png_get_image_height(png, info);
+        if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+            w == static_cast<png_uint_32>(whole.width()) &&
+            h == static_cast<png_uint_32>(whole.height())) {
+            // Every kind of PNG as 8-bit B, G, R, A bytes: the little-endian ARGB32 of Qt.
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_gray_to_rgb(png);
+            png_set_bgr(png);
+            png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+            png_read_update_info(png, info);
+            if (png_get_rowbytes(png, info) == static_cast<png_size_t>(w) * 4) {
+                row.resize(static_cast<std::size_t>(w) * 4);
+                for (int x = 0; x < want.width(); ++x)
+                    columns[static_cast<std::size_t>(x)] = static_cast<int>(
+                        ((2LL * x + 1) * whole.width() - 1) / (2LL * want.width()));
+                int next = 0;  // the shown row waiting for its picture row
+                for (png_uint_32 y = 0; y < h && next < want.height(); ++y) {
+                    png_read_row(png, row.data(), nullptr);
+                    const auto* pixels = reinterpret_cast<const QRgb*>(row.data());
+                    while (next < want.height() &&
+                           ((2LL * next + 1) * whole.height() - 1) / (2LL * want.height()) ==
+                               static_cast<long long>(y)) {
+                        auto* line = reinterpret_cast<QRgb*>(out.scanLine(next));
+                        for (int x = 0; x < want.width(); ++x)
+                            line[x] = qFromLittleEndian(pixels[columns[static_cast<std::size_t>(x)]]);
+                        ++next;
+                    }
+                }
+                ok = next == want.height();
+            }
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return ok ? out : QImage();
+}
+
+// libjpeg's errors end the encoding by a longjmp back to its caller.
+struct JpegErrors {
+    jpeg_error_mgr mgr;
+    std::jmp_buf back;
+};
+
+void JpegErrorExit(j_common_ptr c) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(c->err)->back, 1);
+}
+
 }  // namespace
 
 long long PicturePixelsAllowed(std::size_t bytes) {
@@ -145,6 +238,17 @@ QImage DecodeQImage(std::span<const uint8_t> bytes,
         const QSize want = wanted(size);
         if (want != size) reader.setScaledSize(want);
     }
+    // A PNG shown smaller than its own size is decoded row by row at the size wanted.
+    if (shownSize && !size.isEmpty() && reader.format() == "png") {
+        const QSize want = wanted(size);
+        if (want.width() < size.width() || want.height() < size.height()) {
+            QImage shown = PngRowsShown(bytes, size, want);
+            if (!shown.isNull()) {
+                if (own) *own = PictureSize{size.width(), size.height()};
+                return shown;
+            }
+        }
+    }
     QImage image;
     {
         const AllocationLimitForRead limit(allowed);
@@ -161,14 +265,95 @@ QImage DecodeQImage(std::span<const uint8_t> bytes,
     return image;
 }
 
+std::vector<uint8_t> PngAsJpeg(std::span<const uint8_t> bytes, int quality, QSize* size) {
+    const bool signature = bytes.size() > 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
+    if (!signature || bytes.size() > static_cast<std::size_t>(INT_MAX)) return {};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return {};
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return {};
+    }
+    PngSource src{bytes};
+    // What a longjmp from libpng's or libjpeg's errors would skip is made before setjmp and
+    // released after.
+    jpeg_compress_struct jpeg{};
+    JpegErrors errors{};
+    jpeg.err = jpeg_std_error(&errors.mgr);
+    errors.mgr.error_exit = JpegErrorExit;
+    unsigned char* volatile out = nullptr;
+    unsigned long outSize = 0;
+    volatile bool made = false;
+    volatile bool jpegCreated = false;
+    std::vector<png_byte> row;
+    std::vector<uint8_t> result;
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        // libpng gave up: nothing made.
+    } else if (setjmp(errors.back) != 0) {
+        // libjpeg gave up: nothing made.
+    } else {
+        png_set_read_fn(png, &src, ReadPngBytes);
+        png_read_info(png, info);
+        const png_uint_32 w = png_get_image_width(png, info);
+        const png_uint_32 h = png_get_image_height(png, info);
+        const int type = png_get_color_type(png, info);
+        const long long pixels = static_cast<long long>(w) * h;
+        if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && w > 0 && h > 0 &&
+            pixels <= PicturePixelsAllowed(bytes.size())) {
+            // A grey picture stays grey, as EncodeQImage writes it; any other becomes 8-bit RGB.
+            // The alpha is left out and the colours kept as they are.
+            const bool grey = type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA;
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_strip_alpha(png);
+            if (!grey) png_set_gray_to_rgb(png);
+            png_read_update_info(png, info);
+            const int components = grey ? 1 : 3;
+            if (png_get_rowbytes(png, info) == static_cast<png_size_t>(w) * components) {
+                row.resize(static_cast<std::size_t>(w) * components);
+                jpeg_create_compress(&jpeg);
+                jpegCreated = true;
+                unsigned char* buffer = nullptr;
+                jpeg_mem_dest(&jpeg, &buffer, &outSize);
+                jpeg.image_width = w;
+                jpeg.image_height = h;
+                jpeg.input_components = components;
+                jpeg.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+                jpeg_set_defaults(&jpeg);
+                jpeg_set_quality(&jpeg, std::clamp(quality, 0, 100), TRUE);
+                jpeg_start_compress(&jpeg, TRUE);
+                for (png_uint_32 y = 0; y < h; ++y) {
+                    png_read_row(png, row.data(), nullptr);
+                    JSAMPROW line = row.data();
+                    jpeg_write_scanlines(&jpeg, &line, 1);
+                }
+                jpeg_finish_compress(&jpeg);
+                out = buffer;
+                made = true;
+                if (size) *size = QSize(static_cast<int>(w), static_cast<int>(h));
+            }
+        }
+    }
+    if (made && out) result.assign(out, out + outSize);
+    if (jpegCreated) jpeg_destroy_compress(&jpeg);
+    std::free(out);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return result;
+}
+
 std::vector<uint8_t> EncodeQImage(const QImage& image, ImageFormat format, int quality) {
     if (image.isNull()) return {};
     const char* name = format == ImageFormat::Jpeg  ? "JPEG"
                        : format == ImageFormat::Bmp ? "BMP"
                                                     : "PNG";
-    const QImage q = format != ImageFormat::Png && image.hasAlphaChannel()
-                         ? image.convertToFormat(QImage::Format_RGB32)
-                         : image;
+    // The JPEG writer takes the colour of each pixel of an ARGB32 picture as it is, its alpha
+    // left out: such a picture (what a PNG with an alpha channel decodes to) is written without
+    // a converted copy, which for the largest picture read is 400 MB more.
+    const bool asItIs = !image.hasAlphaChannel() ||
+                        format == ImageFormat::Png ||
+                        (format == ImageFormat::Jpeg && image.format() == QImage::Format_ARGB32);
+    const QImage q = asItIs ? image : image.convertToFormat(QImage::Format_RGB32);
     QByteArray out;
     QBuffer buffer(&out);
     if (!buffer.open(QIODevice::WriteOnly)) return {};

@@ -25,8 +25,9 @@ class QtImageCodec : public ImageCodec {
   private:
     // The picture last decoded for showing, kept so that the other places that show the same
     // bytes (a dialog's preview, its list, a tool's icon, the 3D texture, the plan) take it from
-    // here at their size rather than decode the file again: a PNG, unlike a JPEG, can only be
-    // decoded whole. A picture other than a JPEG is kept at the size a plan shows it
+    // here at their size rather than decode the file again: a PNG, unlike a JPEG, is decoded
+    // from its first row to its last whatever size it is shown at. A picture other than a JPEG
+    // is kept at the size a plan shows it
     // (kShownPictureSide), whatever size it was first asked at.
     struct Shown {
         std::vector<uint8_t> bytes;
@@ -62,9 +63,10 @@ long long PicturePixelsAllowed(std::size_t bytes);
 // declares and returns the size wanted (at most the picture's own in each direction); `own`,
 // when given, receives the picture's own size. A JPEG then decodes directly at a fraction of its
 // size (its decoder scales the blocks, then smooths what is left), so a phone photo of 48 million
-// pixels never lies whole in memory; any other picture is decoded whole and the pixel under each
-// target pixel's centre taken, which keeps its colours exact (a billboard's transparent colour
-// still matches).
+// pixels never lies whole in memory; a PNG (not interlaced) is decoded row by row keeping only
+// the pixels under the target pixels' centres, so neither does a PNG of 10000 × 10000; any other
+// picture is decoded whole and the pixel under each target pixel's centre taken. Both keep the
+// colours exact (a billboard's transparent colour still matches).
 QImage DecodeQImage(std::span<const uint8_t> bytes,
                     const std::function<PictureSize(PictureSize)>& shownSize = {},
                     PictureSize* own = nullptr);
@@ -73,6 +75,12 @@ QImage DecodeQImage(std::span<const uint8_t> bytes,
 // encoded. A picture with an alpha channel loses it in a JPEG or BMP; any other is written in
 // its own format (a grey picture as a grey JPEG).
 std::vector<uint8_t> EncodeQImage(const QImage& image, ImageFormat format, int quality);
+
+// A PNG file (not interlaced) made into a JPEG at `quality` 0..100 row by row, never held whole:
+// its alpha left out and its colours kept, a grey picture a grey JPEG, as EncodeQImage writes
+// the picture read whole. Its own size in `size`. Empty when the bytes are no such PNG, describe
+// a picture larger than they can carry (PicturePixelsAllowed) or cannot be read to their end.
+std::vector<uint8_t> PngAsJpeg(std::span<const uint8_t> bytes, int quality, QSize* size);
 
 // Conversions between our picture and QImage (copies).
 Image ImageFromQImage(const QImage& image);

@@ -7,8 +7,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <span>
 
 #include "billboards/picture_names.h"
 #include "dialogs/billboards/dlg_bill_bord.h"
@@ -88,6 +92,47 @@ TEST_F(BillBordDialogTest, SizeAndOffsetBoxesSelectTheirTextWhenClicked) {
         EXPECT_TRUE(box->hasFocus()) << name;
         EXPECT_EQ(box->selectedText().toStdString(), box->text().toStdString()) << name;
         child<QCheckBox>(d, "Check2")->setFocus();  // away again
+    }
+}
+
+// A codec that notes the size each picture is asked at.
+struct AskedSizes final : platform::QtImageCodec {
+    std::vector<platform::PictureSize> asked;
+    std::optional<platform::Image> decodeShown(
+        std::span<const uint8_t> bytes,
+        const std::function<platform::PictureSize(platform::PictureSize)>& shownSize,
+        platform::PictureSize* own) override {
+        return QtImageCodec::decodeShown(
+            bytes,
+            [&](platform::PictureSize whole) {
+                const platform::PictureSize want = shownSize(whole);
+                asked.push_back(want);
+                return want;
+            },
+            own);
+    }
+};
+
+// A large picture (a photo, a JPEG, or a PNG) is decoded for the dialog no larger than its
+// preview needs, while the dialog gives the picture's own size.
+TEST_F(BillBordDialogTest, ALargePictureIsDecodedOnlyAsLargeAsThePreview) {
+    QImage photo(3000, 2000, QImage::Format_RGB32);
+    photo.fill(qRgb(200, 60, 210));
+    for (const platform::ImageFormat format : {platform::ImageFormat::Jpeg,
+                                               platform::ImageFormat::Png}) {
+        document::Document large = document::NewDocument(20000, 20000);
+        large.TextureList.append(Picture(platform::EncodeQImage(photo, format, 80)));
+        large.TextureNum = 1;
+        BillBordValues v;
+        v.SelectGazouNo = 1;
+        NoPorts none;
+        AskedSizes sizes;
+        Dlg_BillBord d(v, large, palette, sizes, &ui, none);
+        EXPECT_EQ(child<QLabel>(d, "Label2_7")->text(), QString::fromUtf8("3000x2000 (ﾋﾟｸｾﾙ)"));
+        ASSERT_FALSE(sizes.asked.empty());
+        for (const platform::PictureSize& want : sizes.asked)
+            EXPECT_LE(std::max(want.width, want.height), 256);
+        EXPECT_FALSE(child<QLabel>(d, "Pic")->pixmap().isNull());
     }
 }
 
