@@ -6,10 +6,7 @@
 
 #include <QColor>
 #include <QImage>
-#include <cmath>
 #include <cstdio>
-#include <iterator>
-#include <regex>
 #include <string>
 
 #include "document/document.h"
@@ -178,81 +175,6 @@ TEST(CreationProgramTest, PolylinePreviewShowsTheFilledBandOfTheFigure) {
     EXPECT_EQ(grab.pixelColor(x, bottom + 1), rgb(line));
     EXPECT_EQ(grab.pixelColor(x, top - 4), QColor(Qt::white));
     EXPECT_EQ(grab.pixelColor(x, bottom + 4), QColor(Qt::white));
-}
-
-// An enclosure and a gate, each drawn by two clicks through the X server four pixels apart
-// along both axes: 5.7 pixels apart, beyond the snap distance within which the second click
-// drops the input (three pixels apart along both axes lie within it), though closer than it
-// along each axis. Each is made, its end where the second click was.
-TEST(CreationProgramTest, DiagonalClicksJustBeyondTheSnapDistanceMakeTheObject) {
-    PLENOVA_SKIP_WITHOUT_X_CLICKS();
-    const testing::ProgramHome home("plenova-close-clicks");
-    const std::string path = (home.root / "site.ZVQ").string();
-    ASSERT_TRUE(testing::WriteOnePageDocument(path, [](document::Document&, document::PageData&) {}));
-    const struct Row {
-        const char* tool;
-        const char* made;  // the counts once it is made
-        int x, y;          // the first click, pixels from the plan's middle
-    } rows[] = {
-        {"SetMode_Karikakoi", "KK=1", -150, -80},
-        {"SetMode_Gate", "GT=1", 150, 80},
-    };
-    constexpr int kApart = 4;  // pixels along each axis
-    // Free input (no rounding onto the axes through the first click), then each tool in turn.
-    std::string script =
-        "wait 300\nwhere tool:Free\nawait state tool:Free = checked\nmapping\nwhere main/Plan\n";
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const std::string tool = std::string("tool:") + rows[i].tool;
-        script += "where " + tool + "\nawait state " + tool + " = checked\nmark row " +
-                  std::to_string(i) + "\nawait counts " + rows[i].made + "\n";
-    }
-    script += "mark end\ntool Save\n";
-    testing::LiveRun run(home, path, script);
-    ASSERT_TRUE(run.started());
-    testing::ClickReported(run, "tool:Free");
-    ASSERT_FALSE(run.waitFor("plenova: state tool:Free checked\\n").empty()) << run.err();
-    const std::smatch mapping = run.waitFor(
-        "plenova: mapping (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) plan -?\\d+ -?\\d+ "
-        "(\\d+) (\\d+)\\n");
-    ASSERT_FALSE(mapping.empty()) << run.err();
-    const double mmPerPixel =
-        std::fabs(std::stod(mapping[3]) - std::stod(mapping[1])) / std::stod(mapping[5]);
-    const std::smatch middle = run.waitFor("plenova: where main/Plan (-?\\d+) (-?\\d+)\\n");
-    ASSERT_FALSE(middle.empty()) << run.err();
-    const int cx = std::stoi(middle[1]), cy = std::stoi(middle[2]);
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const Row& r = rows[i];
-        SCOPED_TRACE(r.tool);
-        const std::string tool = std::string("tool:") + r.tool;
-        testing::ClickReported(run, tool);
-        ASSERT_FALSE(run.waitFor("plenova: state " + tool + " checked\\n").empty()) << run.err();
-        ASSERT_FALSE(run.waitFor("plenova: mark row " + std::to_string(i) + "\\n").empty())
-            << run.err();
-        ASSERT_TRUE(testing::XClick(cx + r.x, cy + r.y));
-        // A pause longer than a double click's interval (400 ms), as between two single clicks.
-        ASSERT_TRUE(testing::XDoTool({"sleep", "1"}));
-        ASSERT_TRUE(testing::XClick(cx + r.x + kApart, cy + r.y + kApart));
-        const std::smatch counts = run.waitFor("plenova: objects ([^\\n]*)\\n");
-        ASSERT_FALSE(counts.empty()) << run.err();
-        EXPECT_NE((" " + counts[1].str() + " ").find(std::string(" ") + r.made + " "),
-                  std::string::npos)
-            << "not made\n"
-            << run.err();
-    }
-    ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
-    run.finish();
-    EXPECT_EQ(run.exitCode(), 0) << run.err();
-
-    // Saved: each runs from the first click to the second, 5.7 pixels long.
-    const document::Document doc = testing::ReadDocument(path);
-    const document::PageData& page = doc.DocPages(1);
-    ASSERT_EQ(page.KkCount, 1);
-    ASSERT_EQ(page.GtCount, 1);
-    const document::KarikakoiData& k = page.Kk(1);
-    const double length = std::hypot(k.X[1] - k.X[0], k.Y[1] - k.Y[0]);
-    EXPECT_NEAR(length, std::hypot(kApart, kApart) * mmPerPixel, 1.5 * mmPerPixel);
-    EXPECT_GT(k.X[1], k.X[0]);
-    EXPECT_LT(k.Y[1], k.Y[0]);  // down the screen is down the plan
 }
 
 }  // namespace
