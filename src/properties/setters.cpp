@@ -84,8 +84,10 @@ void Set_PropertyColor(PropertyEnv& env, int16_t FontColorSw, int16_t LineColorS
             if (Widthsw) {
                 f.LineWidth = width;
                 if (f.Syu == 2 || f.Syu == 3) {
+                    // The plan outline follows the pen width; the first 3D size is the line's
+                    // own section size (a pipe's diameter, an H section's height), set in its
+                    // dialog, and stays.
                     RebuildLineOutline(f);
-                    if (f.Size3D.contains(1)) f.Size3D(1) = width;
                 } else if (f.Syu == 1) {
                     page.GroundTexFlg = 0;
                 } else if (f.Syu == 7) {

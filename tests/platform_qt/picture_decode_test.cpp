@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
 #include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -19,8 +20,10 @@
 #include "document/document.h"
 #include "draw/pictures.h"
 #include "platform/qt/qt_clipboard.h"
+#include "platform/jpeg_scans.h"
 #include "platform/qt/qt_image_codec.h"
 #include "support/fake_ui.h"
+#include "support/progressive_jpeg.h"
 #include "view3d/core/textures.h"
 
 namespace plenova::platform {
@@ -334,6 +337,52 @@ TEST(ShownPictureTest, TheChecksHoldForAPictureDecodedSmall) {
                     .isNull());
     QtImageCodec codec;
     EXPECT_FALSE(codec.decodeShown(png, [](PictureSize o) { return HalvedWithin(o, 64); }));
+}
+
+// A JPEG of more scans than any encoder writes is refused before it is decoded, on every path a
+// picture is read through (a file, a picture to show small, the loader, the clipboard); one at the
+// limit, and a progressive JPEG as an encoder writes it, decode as before.
+TEST(ShownPictureTest, AJpegOfTooManyScansIsRefusedOnEveryPath) {
+    QByteArray written;
+    {
+        QBuffer buffer(&written);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        QImageWriter writer(&buffer, "JPEG");
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(Quarters(320, 240)));
+    }
+    const std::vector<uint8_t> encoded(written.begin(), written.end());
+    ASSERT_GT(JpegScanCount(encoded).value_or(0), 1);
+    const struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool read;
+    } cases[] = {
+        {"progressive, as written by an encoder", encoded, true},
+        {"at the limit", testing::ProgressiveGreyJpeg(64, 48, kJpegScansAllowed), true},
+        {"one scan more", testing::ProgressiveGreyJpeg(64, 48, kJpegScansAllowed + 1), false},
+        {"thousands of empty scans", testing::ProgressiveGreyJpeg(8000, 6000, 2339), false},
+    };
+    const auto small = [](PictureSize o) { return HalvedWithin(o, 64); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(!DecodeQImage(c.bytes).isNull(), c.read);
+        PictureSize own;
+        EXPECT_EQ(!DecodeQImage(c.bytes, small, &own).isNull(), c.read);
+        QtImageCodec codec;
+        EXPECT_EQ(codec.decode(c.bytes).has_value(), c.read);
+        EXPECT_EQ(codec.decodeShown(c.bytes, small).has_value(), c.read);
+        Image picture;
+        EXPECT_EQ(draw::Load_PictureBytes(codec, picture, c.bytes, draw::kSmallPictureSide, &own),
+                  c.read ? -1 : 0);
+        QMimeData offered;
+        offered.setData("image/jpeg", QByteArray(reinterpret_cast<const char*>(c.bytes.data()),
+                                                 qsizetype(c.bytes.size())));
+        EXPECT_EQ(!ImageFromMimeData(&offered, false).image.isNull(), c.read);
+        const ClipboardJpeg kept = ClipboardPictureAsJpeg(&offered, false, 100, 300);
+        EXPECT_TRUE(kept.offered);
+        EXPECT_EQ(!kept.jpeg.empty(), c.read);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/recording_canvas.h"
 #include "property_fixture.h"
 
@@ -57,6 +59,44 @@ TEST_F(SetterTest, PatternsAndWidths) {
     EXPECT_FLOAT_EQ(figureAt(b).Size3D(1), 2000);  // its side length
     EXPECT_FLOAT_EQ(figureAt(st).Size3D(1), 12);   // its steps
     EXPECT_GT(figureAt(l).OutNum, 0);
+}
+
+// The pen width on every kind of figure: the line width of each, the first 3D size only of a
+// polyline, whose width it is. A line's and a dimension line's first size is their section's
+// (a pipe's diameter, an H section's height), the others' a dimension of their own.
+TEST_F(SetterTest, PenWidthLeavesTheSectionSizesOfLines) {
+    const struct Case {
+        const char* what;
+        std::function<int16_t()> add;
+        float size1;  // the first 3D size after the pen width 400
+    } cases[] = {
+        {"line, box section",
+         [&] { return addLine(0, 0, 1000, 0, ZukeiData::ShapeBar); }, 200},
+        {"line, pipe", [&] { return addLine(0, 0, 1000, 0, ZukeiData::ShapeRound); }, 200},
+        {"line, H section", [&] { return addLine(0, 0, 1000, 0, ZukeiData::ShapeHBeam); }, 200},
+        {"dimension line",
+         [&] {
+             const int16_t n = addLine(0, 0, 1000, 0, ZukeiData::ShapeBar);
+             figureAt(n).Syu = ZukeiData::SyuDimension;
+             return n;
+         },
+         200},
+        {"polyline", [&] { return addPolyline({0, 0}); }, 400},
+        {"box", [&] { return addBox(0, 0, 2000, 1000); }, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int16_t n = c.add();
+        figureAt(n).Size3D(1) = 200;
+        figureAt(n).Size3D(2) = 300;
+        select({n});
+        ws.input.Cur.CurPenWidth = 400;
+        Set_PropertyColor(env, 0, 0, 0, 0, -1, -1, -1, -1);
+        const ZukeiData& f = figureAt(n);
+        EXPECT_FLOAT_EQ(f.LineWidth, 400);
+        EXPECT_FLOAT_EQ(f.Size3D(1), c.size1);
+        EXPECT_FLOAT_EQ(f.Size3D(2), 300);
+    }
 }
 
 TEST_F(SetterTest, ArrowsAndDimensions) {

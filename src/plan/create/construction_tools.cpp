@@ -77,8 +77,9 @@ class RunTool : public CreationTool {
             in.requestRepaint();
             return;
         }
-        if (std::fabs(s.ClickX[2] - s.ClickX[1]) <= in.ws.SnapDist &&
-            std::fabs(s.ClickY[2] - s.ClickY[1]) <= in.ws.SnapDist) {
+        // The clicks' distance, not each axis on its own: clicks apart along a diagonal by
+        // more than the snap distance make the object.
+        if (std::hypot(s.ClickX[2] - s.ClickX[1], s.ClickY[2] - s.ClickY[1]) <= in.ws.SnapDist) {
             s.ClickNum = 0;
             return;
         }

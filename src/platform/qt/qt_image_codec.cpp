@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "platform/jpeg_scans.h"
+
 namespace plenova::platform {
 
 namespace {
@@ -216,6 +218,9 @@ QImage DecodeQImage(std::span<const uint8_t> bytes,
                     const std::function<PictureSize(PictureSize)>& shownSize, PictureSize* own) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return {};
     if (BmpCannotHoldItsPixels(bytes)) return {};
+    // A JPEG's scans are counted before it is decoded: each one costs a pass over the whole
+    // picture, so thousands of empty ones freeze the program for minutes.
+    if (JpegHasTooManyScans(bytes)) return {};
     const long long allowed = PicturePixelsAllowed(bytes.size());
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<qsizetype>(bytes.size()));

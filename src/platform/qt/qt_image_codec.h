@@ -55,7 +55,8 @@ long long PicturePixelsAllowed(std::size_t bytes);
 
 // A picture file decoded in memory as QImage: a null image when it is unreadable, larger than
 // QtImageCodec's pixel limit or larger than its bytes can carry (PicturePixelsAllowed), checked
-// on the size it declares and on every frame its decoder allocates. Every picture a user hands
+// on the size it declares and on every frame its decoder allocates, or a JPEG of more scans than
+// any encoder writes (JpegHasTooManyScans), counted before anything is decoded. Every picture a user hands
 // the program (the start dialog's background, a page background, a billboard, a picture pasted
 // from another program) is decoded through this, and QtImageCodec::decode too.
 //

@@ -1146,6 +1146,48 @@ TEST_F(CreateTest, ScaffoldWithoutMovementOrWithCloseClicksIsDropped) {
     EXPECT_NE(state.InpAshiba.SheetCr, 0x123456);
 }
 
+// The second click is dropped when it lies no farther than SnapDist (40 mm) from the first,
+// measured as a distance: along a diagonal, clicks more than SnapDist apart make the object even
+// though they are closer than that along each axis.
+TEST_F(CreateTest, RunsAreDroppedOnlyWhenTheClicksAreWithinTheSnapDistance) {
+    const struct Offset {
+        double dx, dy;
+        bool made;
+    } offsets[] = {
+        {30, 30, true},    // 42.4 mm
+        {-30, 30, true},   // 42.4 mm
+        {30, -30, true},   // 42.4 mm
+        {25, 32, true},    // 40.6 mm
+        {41, 0, true},     // 41 mm
+        {0, -41, true},    // 41 mm
+        {28, 28, false},   // 39.6 mm
+        {24, -32, false},  // 40 mm
+        {40, 0, false},    // 40 mm
+        {0, 40, false},    // 40 mm
+        {-20, -20, false},
+        {0, 0, false},
+    };
+    for (const char* tool : {"Karikakoi", "Gate", "Ashiba"}) {
+        use(tool);
+        for (const Offset& o : offsets) {
+            SCOPED_TRACE(std::string(tool) + " " + std::to_string(o.dx) + " " +
+                         std::to_string(o.dy));
+            // Each case on the page as it was, so that no object made before snaps the clicks.
+            const document::PageData before = page();
+            click(5000, 5000);
+            // The rubber band builds the scaffold's run before the second click.
+            move(5000 + o.dx, 5000 + o.dy);
+            click(5000 + o.dx, 5000 + o.dy);
+            EXPECT_EQ(ws.input.ClickNum, 0);
+            EXPECT_EQ(page().ObjCount, before.ObjCount + (o.made ? 1 : 0));
+            EXPECT_EQ(page().KkCount + page().GtCount + page().AsCount,
+                      before.KkCount + before.GtCount + before.AsCount + (o.made ? 1 : 0));
+            page() = before;
+            ws.SelectObjects.clear();
+        }
+    }
+}
+
 TEST_F(CreateTest, EnclosuresAndGatesTakeTheirDefaults) {
     use("Karikakoi");
     ports.undo.clear();
