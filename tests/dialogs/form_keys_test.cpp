@@ -1436,7 +1436,7 @@ TEST(FormKeys, ARefusedBoxHasTheKeysAgainWithItsTextSelected) {
         const QString before = box->text();
         const QString otherBefore = TextIn(other);
         Press(w, {row.typed, 0});
-        ASSERT_EQ(box->text(), QString::fromUtf8(row.typed));
+        ASSERT_EQ(box->text().toStdString(), row.typed);
         switch (row.left) {
             case Left::Tab:
                 Press(w, {"", Qt::Key_Tab});
@@ -1457,11 +1457,11 @@ TEST(FormKeys, ARefusedBoxHasTheKeysAgainWithItsTextSelected) {
         EXPECT_EQ(f.boxes, 1);
         ASSERT_TRUE(w->isVisible());  // no OK
         const QString restored = row.restored ? QString::fromUtf8(row.restored) : before;
-        EXPECT_EQ(box->text(), restored);
-        EXPECT_EQ(box->selectedText(), restored);
+        EXPECT_EQ(box->text().toStdString(), restored.toStdString());
+        EXPECT_EQ(box->selectedText().toStdString(), restored.toStdString());
         Press(w, {"7", 0});
-        EXPECT_EQ(box->text(), "7");
-        if (other) EXPECT_EQ(TextIn(other), otherBefore);
+        EXPECT_EQ(box->text().toStdString(), "7");
+        if (other) EXPECT_EQ(TextIn(other).toStdString(), otherBefore.toStdString());
         EXPECT_EQ(f.boxes, 1);
         w->close();
         f.form.window.reset();
