@@ -55,7 +55,7 @@ void KeysBackAfterRefusal(QWidget* box) {
         if (!box) return;
         QWidget* window = box->window();
         if (!window->isVisible()) return;
-        // A button the leaving click pressed must not act on its release (and shows up again).
+        // A button the leaving click pressed does not act on its release (nor stays drawn down).
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
             if (b->window() == window && b->isDown()) b->setDown(false);
         for (QWidget* w = box->parentWidget(); w && w != window; w = w->parentWidget())
