@@ -84,7 +84,8 @@ inline QPushButton* AddButton(QDialogButtonBox* box, const char* text,
     return box->addButton(QString::fromUtf8(text), r);
 }
 
-// Whether a box's last focus loss went to another window (a message box, a popup menu).
+// Whether a box's last focus loss went to another window (a message box, a popup menu) or to a
+// click on the form's ｷｬﾝｾﾙ (LeavingForCancel).
 class LeftForWindow : public QObject {
   public:
     explicit LeftForWindow(QObject* parent) : QObject(parent) {}
@@ -93,7 +94,8 @@ class LeftForWindow : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::FocusOut) {
-            yes = BetweenWindows(static_cast<QFocusEvent*>(e)->reason());
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            yes = BetweenWindows(reason) || LeavingForCancel(reason);
         } else if (e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress) {
             yes = false;
         }
@@ -102,7 +104,8 @@ class LeftForWindow : public QObject {
 };
 
 // Runs `step` when the user leaves `box` for another control of its window, or presses Enter in
-// it (the box's editing-finished signal). Losing the focus to another window is no leaving:
+// it (the box's editing-finished signal). A click on ｷｬﾝｾﾙ leaves the form unchecked, and losing
+// the focus to another window is no leaving:
 // a message box that a check of the form opens takes the focus, and the box's own step would
 // show a second message for the same key or click. So is a form closing or being destroyed with
 // the focus in the box: the focus goes with its window as the window hides, which the destructor

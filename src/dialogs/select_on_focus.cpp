@@ -1,17 +1,32 @@
 #include "dialogs/select_on_focus.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QObject>
 #include <QVariant>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace plenova::dialogs {
 
 namespace {
+
+constexpr const char* kNoCheck = "plenovaLeavesWithoutCheck";
+
+void SelectWholeText(QWidget* box) {
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
+        spin->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+}
 
 class SelectOnFocus : public QObject {
   public:
@@ -30,14 +45,38 @@ class SelectOnFocus : public QObject {
 void SelectAllAfterFocus(QWidget* box) {
     // Queued behind the focus event: a mouse press that gave the focus places the cursor (and
     // drops any selection) after the focus event, and a spin box selects on Tab only.
-    QTimer::singleShot(0, box, [box] {
-        if (auto* edit = qobject_cast<QLineEdit*>(box))
-            edit->selectAll();
-        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
-            spin->selectAll();
-        else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
-            combo->lineEdit()->selectAll();
+    QTimer::singleShot(0, box, [box] { SelectWholeText(box); });
+}
+
+void KeysBackAfterRefusal(QWidget* box) {
+    // Queued: the message box ran inside the focus change that left the box (Tab, a click), and
+    // that change goes on to the control it was for once the box's check returns.
+    QTimer::singleShot(0, box, [box = QPointer<QWidget>(box)] {
+        if (!box) return;
+        QWidget* window = box->window();
+        if (!window->isVisible()) return;
+        // A button the leaving click pressed does not act on its release (nor stays drawn down).
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            if (b->window() == window && b->isDown()) b->setDown(false);
+        for (QWidget* w = box->parentWidget(); w && w != window; w = w->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(w))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->isAncestorOf(box)) tabs->setCurrentIndex(i);
+        box->setFocus(Qt::OtherFocusReason);
+        // Selected now as well as by the box's own focus handling: a box that kept the focus
+        // (Enter), or gets it back only as its window is active again, gets no new focus.
+        SelectWholeText(box);
     });
+}
+
+bool LeavingForCancel(Qt::FocusReason reason) {
+    // The widget taking the focus is the application's focus widget while the old one is told.
+    const QWidget* to = QApplication::focusWidget();
+    return reason == Qt::MouseFocusReason && to && to->property(kNoCheck).toBool();
+}
+
+void LeavesWithoutCheck(QWidget* button) {
+    button->setProperty(kNoCheck, true);
 }
 
 void SelectTextOnFocus(QWidget* box) {

@@ -32,4 +32,20 @@ bool GainsFocus(QObject* o, const QEvent* e);
 // Makes `box` select its whole text whenever it gets the focus (from elsewhere in its window).
 void SelectTextOnFocus(QWidget* box);
 
+// After a box's value was refused (its message shown and closed, its text put back), the box
+// has the keys again with its whole text selected, so that what the user types next replaces
+// the refused value, whatever took the focus from it: Tab or a click on another control (that
+// control gets no key, and a button pressed by that click is let go without acting), or Enter.
+// Its page of a tab widget comes to the front. Done once the event that left the box is over,
+// so that a focus change under way does not carry the keys on past it.
+void KeysBackAfterRefusal(QWidget* box);
+
+// Whether a box losing the focus for `reason` loses it to a click on a button that leaves its
+// form without the checks of its boxes (the form's ｷｬﾝｾﾙ, marked by LeavesWithoutCheck): no
+// leaving of the box to check. Tab to that button is one. Asked while the box loses the focus.
+bool LeavingForCancel(Qt::FocusReason reason);
+
+// Marks `button` as one that leaves its form without checking the boxes (ｷｬﾝｾﾙ).
+void LeavesWithoutCheck(QWidget* button);
+
 }  // namespace plenova::dialogs

@@ -317,8 +317,8 @@ TEST(BillboardProgram, EveryEntryOfThePictureListIsReachedAndNoBarShowsWhereAllF
 }
 
 // The settings dialog refuses a width and a level offset out of range with its message, which
-// carries the error icon; the value typed then is taken. The values are typed through the X
-// server into the boxes as they show.
+// carries the error icon; the box keeps the keys, and the value typed then is taken. The values
+// are typed through the X server into the boxes as they show.
 TEST(BillboardProgram, RangeMessagesCarryTheErrorIcon) {
     if (!OnX()) GTEST_SKIP() << "types through the X server (run under xvfb-run)";
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
@@ -344,8 +344,9 @@ TEST(BillboardProgram, RangeMessagesCarryTheErrorIcon) {
         // holds the value taken after the refusal.
         std::string script = "wait 200\ntool SetMode_BillBord\nmodal click Command1_0\n";
         if (*c.tab) script += std::string("modal where ") + c.tab + "\nmodal until SSTab1 1\n";
-        script += std::string("modal where ") + c.box + "\nmodal until " + c.box + " " + c.taken +
-                  "\nmodal click Command1_1\n" + ClickAt(0.5, 0.5) + "wait 300\n";
+        script += std::string("modal where ") + c.box + "\nmodal box ok\nmodal focus\nmodal until " +
+                  c.box + " " + c.taken + "\nmodal click Command1_1\n" + ClickAt(0.5, 0.5) +
+                  "wait 300\n";
         LiveRun run(home, path, script);
         ASSERT_TRUE(run.started());
         if (*c.tab) ClickReported(run, c.tab);
@@ -363,9 +364,10 @@ TEST(BillboardProgram, RangeMessagesCarryTheErrorIcon) {
         ASSERT_FALSE(box.empty()) << run.err();
         EXPECT_EQ(std::string(box[3]), c.message);
         EXPECT_EQ(std::string(box[2]), "critical") << box[0];
-        // A value in range is taken (the pointer is still over the box: a move to where it
-        // stands would wait for a motion that never comes).
-        ASSERT_TRUE(XDoTool({"click", "1"}));
+        // Once the message is answered the box has the keys again, the text put back selected:
+        // a value in range typed then replaces it and is taken.
+        ASSERT_FALSE(run.waitFor("plenova: focus [^\\n]* " + std::string(c.box) + "\\n").empty())
+            << run.err();
         ASSERT_TRUE(XDoTool({"type", "--delay", "50", c.taken}));
         ASSERT_TRUE(XDoTool({"key", "Tab"}));
         const std::smatch taken = run.waitFor("plenova: state " + std::string(c.box) + " (.*)\\n");

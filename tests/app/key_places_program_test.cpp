@@ -1,10 +1,10 @@
 // Where the keys land: each row puts the cursor somewhere as the program does for the user (a
 // refusal that names a cell or a box, a tool that makes a box ready for typing, a dialog or list
-// opened for keys, a refused value left by Tab, a button given the focus), then types through
-// the X server as the user does, and checks that the keys reached the place the program put the
-// cursor on: the typed text is there, and the keys did nothing else (no second refusal, no other
-// dialog; Enter in a form that sees it first confirms as OK). The rows share one run of the
-// program.
+// opened for keys, a refused value that keeps the keys in its box, a button given the focus),
+// then types through the X server as the user does, and checks that the keys reached the place
+// the program put the cursor on: the typed text is there, and the keys did nothing else (no
+// second refusal, no other dialog, no other box changed; Enter in a form that sees it first
+// confirms as OK). The rows share one run of the program.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,9 @@ struct Place {
     std::string resultRe;   // the report of what the keys left there (one group)
     std::string want;       // and what it must be
     std::string refusal;    // how the one message of the row's refusal begins ("" none)
+    // A box the keys must not have reached: every "text NAME" report of it in the row (one
+    // before the keys, one after) is the same.
+    std::string unchanged = "";
 };
 
 // A click at the middle of the plan as the pointer tool selects (a rubber band over the page).
@@ -123,6 +126,15 @@ void RunPlaces(const testing::ProgramHome& home, const std::string& path,
                                                                         << part;
         if (!messages.empty())
             EXPECT_EQ(messages[0].rfind(places[i].refusal, 0), 0u) << messages[0];
+        if (places[i].unchanged.empty()) continue;
+        const std::regex other("plenova: text " + Literal(places[i].unchanged) +
+                               " = ([^\\n]*)\\n");
+        std::vector<std::string> texts;
+        for (std::sregex_iterator m(part.begin(), part.end(), other), e; m != e; ++m)
+            texts.push_back((*m)[1]);
+        ASSERT_GE(texts.size(), 2u) << places[i].name << "\n" << part;
+        for (const std::string& t : texts)
+            EXPECT_EQ(t, texts.front()) << places[i].name << ": " << places[i].unchanged;
     }
 }
 
@@ -189,9 +201,9 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
          "plenova: state tool:RoundAngle ([^\\n]*)\\n",
          "37.5",
          ""},
-        // A refused offset left by Tab (the focus then on "レベルリスト登録..."): Enter checks
-        // the boxes and confirms as OK, with the level chosen before (2F); the dialog opened
-        // again shows it.
+        // A refused offset left by Tab (the keys then back in the offset, its text selected):
+        // Enter checks the boxes and confirms as OK, with the level chosen before (2F); the
+        // dialog opened again shows it.
         {"placement: Enter after a refusal",
          kSelectAll + "modal set ComboLevel_0 2F(3500)\nmodal where TextLevel_0\nmodal box ok\n"
                       "modal focus\ntool Level\nmark placement closed\nmodal text ComboLevel_0\n"
@@ -340,11 +352,12 @@ TEST(KeyPlacesProgram, TheKeysLandWhereTheCursorIsPut) {
     RunPlaces(home, path, places);
 }
 
-// The property dialogs of objects made with their tools by clicks: a size refused on leaving it
-// by Tab leaves the keys in the next field with its text selected, so that what is typed there
-// replaces it; Enter on the level tab of the text dialog in its multi-line mode confirms as OK
-// and keeps the text; the font picker's refusals, the text history list, the slope's thickness,
-// a scaffold's lift count and the billboard tool's sizes leave the keys where they put them.
+// The property dialogs of objects made with their tools by clicks: a value refused as its box is
+// left (by Tab, by a click on another box or on OK, by Enter) leaves the keys in that box with
+// the text put back selected, so that what is typed next replaces it, and the box the leaving
+// was for keeps its text; Enter on the level tab of the text dialog in its multi-line mode
+// confirms as OK and keeps the text; the font picker's refusals, the text history list and the
+// slope's thickness leave the keys where they put them.
 TEST(KeyPlacesProgram, TheKeysLandWhereThePropertyDialogsPutTheCursor) {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "types through the X server (run under xvfb-run)";
@@ -355,41 +368,50 @@ TEST(KeyPlacesProgram, TheKeysLandWhereThePropertyDialogsPutTheCursor) {
     const std::string path = (home.root / "props.ZVQ").string();
     ASSERT_TRUE(testing::WriteOnePageDocument(
         path, [](document::Document& doc, document::PageData&) { doc.PlanBackColor = 0xFFFFFF; }));
-    // The size page of the selected object's dialog ("Set_Syoshiki4"), its shape chosen by
-    // `select`'s answers; a value refused in the field `refused`, left by Tab; the refusal
-    // answered; the keys then typed must replace the text of `next`.
-    auto refusedThenTab = [](const std::string& make, const std::string& select,
-                             const std::string& refused, const std::string& next,
-                             const std::string& want) {
-        return make + select + "modal where " + refused + "\nmodal box ok\nmodal focus\n" +
-               "modal await text " + next + " = " + want +
-               "\nmodal key Escape\ntool Set_Syoshiki4\nwait 300\n" + ClickAt(0.95, 0.95);
+    // The dialog the tool `tool` opens on the object `select` chooses (its answers first), made
+    // by `make`: the box `other` reported, a value refused in the box `refused` (its place and
+    // that of `more` reported for the clicks), the refusal answered, the keys then typed must
+    // replace the text of `refused` (awaited as `want`); `other` reported again; the dialog
+    // cancelled.
+    auto refusedThenKeys = [](const std::string& make, const std::string& select,
+                              const std::string& refused, const std::string& other,
+                              const std::string& want, const std::string& tool,
+                              const std::string& more = "") {
+        return make + select + "modal text " + other + "\nmodal where " + refused + "\n" +
+               (more.empty() ? "" : "modal where " + more + "\n") +
+               "modal box ok\nmodal focus\nmodal await text " + refused + " = " + want +
+               "\nmodal text " + other + "\nmodal key Escape\ntool " + tool + "\nwait 300\n" +
+               ClickAt(0.95, 0.95);
     };
+    const std::string kBox = "tool SetMode_Box\n" + ClickAt(0.20, 0.20) + ClickAt(0.35, 0.35);
+    const std::string kBoxBand = testing::BandAt(0.17, 0.17, 0.38, 0.38);
     // The line drawn by the second row, chosen by a band; its dialog's "ﾌｫﾝﾄ..." pressed (the
     // font picker's answers follow).
     const std::string kLineFont =
         testing::BandAt(0.52, 0.20, 0.78, 0.30) + "modal press CommandFont\n";
     const std::vector<Place> places = {
         {"size dialog: a refused size left by Tab",
-         refusedThenTab("tool SetMode_Box\n" + ClickAt(0.20, 0.20) + ClickAt(0.35, 0.35),
-                        testing::BandAt(0.17, 0.17, 0.38, 0.38), "Text1_2", "Text1_3", "4000"),
+         refusedThenKeys(kBox, kBoxBand, "Text1_2", "Text1_3", "4000", "Set_Syoshiki4"),
          {{"Text1_2", "click", {}},
           {"", "type", {"0"}},
           {"", "key", {"Tab"}},
           {kFocus, "type", {"4000"}}},
-         "plenova: text Text1_3 = ([^\\n]*)\\n",
+         "plenova: text Text1_2 = ([^\\n]*)\\n",
          "4000",
-         "サイズは、1～999999の間の値を入力してください。"},
+         "サイズは、1～999999の間の値を入力してください。",
+         "Text1_3"},
         {"line dialog: a refused width left by Tab",
-         refusedThenTab("tool SetMode_Line\n" + ClickAt(0.55, 0.25) + ClickAt(0.75, 0.25),
-                        testing::BandAt(0.52, 0.20, 0.78, 0.30) + "modal set OptionKeijyo_2 x\n", "TextWidth", "TextThick", "300"),
+         refusedThenKeys("tool SetMode_Line\n" + ClickAt(0.55, 0.25) + ClickAt(0.75, 0.25),
+                         testing::BandAt(0.52, 0.20, 0.78, 0.30) + "modal set OptionKeijyo_2 x\n",
+                         "TextWidth", "TextThick", "300", "Set_Syoshiki4"),
          {{"TextWidth", "click", {}},
           {"", "type", {"10000"}},
           {"", "key", {"Tab"}},
           {kFocus, "type", {"300"}}},
-         "plenova: text TextThick = ([^\\n]*)\\n",
+         "plenova: text TextWidth = ([^\\n]*)\\n",
          "300",
-         "Ｂ(mm)は、1～9999の間の値を入力してください。"},
+         "Ｂ(mm)は、1～9999の間の値を入力してください。",
+         "TextThick"},
         // A text made with its tool, its dialog opened by the level tool (on "3D レベル") and
         // turned to the multi-line box, which has the keys: Enter there confirms as OK; the
         // dialog opened again shows the text.
@@ -497,36 +519,109 @@ TEST(KeyPlacesProgram, TheKeysLandWhereThePropertyDialogsPutTheCursor) {
          "plenova: text Text1_0 = ([^\\n]*)\\n",
          "12",
          "1～32767の間の値を入力してください。"},
+        // The same count left by Tab: the keys stay in the count.
+        {"scaffold lifts: a count refused, left by Tab",
+         testing::BandAt(0.52, 0.50, 0.73, 0.60) +
+             "modal where Text1_0\nmodal box ok\nmodal focus\nmodal await text Text1_0 = 14\n"
+             "modal key Escape\ntool SetAshibaDansu\nwait 300\n" + ClickAt(0.95, 0.95),
+         {{"Text1_0", "click", {}},
+          {"", "key", {"End", "shift+Home"}},
+          {"", "type", {"99999"}},
+          {"", "key", {"Tab"}},
+          {kFocus, "type", {"14"}}},
+         "plenova: text Text1_0 = ([^\\n]*)\\n",
+         "14",
+         "1～32767の間の値を入力してください。"},
         // The billboard tool's settings (its dialogs open on the click that stands the
-        // billboard): a height of 0 left by Tab is refused; the keys go on to the width, its text
-        // selected.
+        // billboard): a height of 0 left by Tab is refused; the keys stay in the height, its
+        // text selected, and the width keeps its own.
         {"billboard: a refused height left by Tab",
-         "tool SetMode_BillBord\nmodal click Command1_0\nmodal where Text1_1\nmodal box ok\n"
-         "modal focus\nmodal await text Text1_0 = 2000\nmodal key Escape\n" +
+         "tool SetMode_BillBord\nmodal click Command1_0\nmodal text Text1_0\nmodal where Text1_1\n"
+         "modal box ok\nmodal focus\nmodal await text Text1_1 = 2000\nmodal text Text1_0\n"
+         "modal key Escape\n" +
              ClickAt(0.20, 0.45) + "tool SetMode_Mark\nwait 100\n",
          {{"Text1_1", "click", {}},
           {"", "type", {"0"}},
           {"", "key", {"Tab"}},
           {kFocus, "type", {"2000"}}},
-         "plenova: text Text1_0 = ([^\\n]*)\\n",
+         "plenova: text Text1_1 = ([^\\n]*)\\n",
          "2000",
-         "幅・高さは、1～999999の間の値を入力してください。"},
-        // A level offset out of range left by Tab: the remembered offset comes back, and the
-        // keys are on "レベルリスト登録...", where the Tab put them; Enter presses that button.
-        // (A focused button takes Enter; this dialog gives Enter no meaning of its own.)
-        {"billboard: Enter after a refused level",
+         "幅・高さは、1～999999の間の値を入力してください。",
+         "Text1_0"},
+        // And left by a click on the width.
+        {"billboard: a refused height left by a click on the width",
+         "tool SetMode_BillBord\nmodal click Command1_0\nmodal text Text1_0\nmodal where Text1_1\n"
+         "modal where Text1_0\nmodal box ok\nmodal focus\nmodal await text Text1_1 = 1800\n"
+         "modal text Text1_0\nmodal key Escape\n" +
+             ClickAt(0.20, 0.45) + "tool SetMode_Mark\nwait 100\n",
+         {{"Text1_1", "click", {}},
+          {"", "type", {"0"}},
+          {"Text1_0", "click", {}},
+          {kFocus, "type", {"1800"}}},
+         "plenova: text Text1_1 = ([^\\n]*)\\n",
+         "1800",
+         "幅・高さは、1～999999の間の値を入力してください。",
+         "Text1_0"},
+        // And left by a click on OK: the dialog stays, OK did nothing.
+        {"billboard: a refused height left by a click on OK",
+         "tool SetMode_BillBord\nmodal click Command1_0\nmodal text Text1_0\nmodal where Text1_1\n"
+         "modal where Command1_0\nmodal box ok\nmodal focus\nmodal await text Text1_1 = 1700\n"
+         "modal text Text1_0\nmodal key Escape\n" +
+             ClickAt(0.20, 0.45) + "tool SetMode_Mark\nwait 100\n",
+         {{"Text1_1", "click", {}},
+          {"", "type", {"0"}},
+          {"Command1_0", "click", {}},
+          {kFocus, "type", {"1700"}}},
+         "plenova: text Text1_1 = ([^\\n]*)\\n",
+         "1700",
+         "幅・高さは、1～999999の間の値を入力してください。",
+         "Text1_0"},
+        // A level offset out of range left by Tab: the remembered offset comes back selected
+        // and the keys stay in the offset (not on "レベルリスト登録...", where the Tab was going).
+        {"billboard: a refused level left by Tab",
          "tool SetMode_BillBord\nmodal click Command1_0\nmodal set SSTab1 1\n"
-         "modal where Text1_2\nmodal box ok\nmodal focus\nmodal where Flex\nmodal key Escape\n"
-         "modal text Text1_2\nmodal key Escape\n" +
+         "modal where Text1_2\nmodal box ok\nmodal focus\nmodal await text Text1_2 = 250\n"
+         "modal key Escape\n" +
              ClickAt(0.20, 0.45) + "tool SetMode_Mark\nwait 100\n" + ClickAt(0.95, 0.95),
          {{"Text1_2", "click", {}},
           {"", "type", {"1000000"}},
           {"", "key", {"Tab"}},
-          {"plenova: focus [^\\n]* PushLevelList\\n", "key", {"Return"}},
-          {"plenova: where Flex -?\\d+ -?\\d+\\n", "", {}}},
+          {kFocus, "type", {"250"}}},
          "plenova: text Text1_2 = ([^\\n]*)\\n",
-         "0",
+         "250",
          "レベル(㎜)は、-999999～999999の間の値を入力してください。"},
+        // A text written with its tool, its dialog opened by the level tool (on "3D レベル"):
+        // an offset out of range left by Tab; the keys stay in the offset.
+        {"text dialog: a refused level left by Tab",
+         refusedThenKeys("tool SetMode_Text\nwait 300\nmodal set TextMoji CD\nmodal click OK\n" +
+                             ClickAt(0.12, 0.88) + "wait 300\n",
+                         testing::BandAt(0.07, 0.82, 0.36, 0.96), "TextLvl", "ComboKai", "650",
+                         "Level"),
+         {{"TextLvl", "click", {}},
+          {"", "type", {"1000000"}},
+          {"", "key", {"Tab"}},
+          {kFocus, "type", {"650"}}},
+         "plenova: text TextLvl = ([^\\n]*)\\n",
+         "650",
+         "テキストﾚﾍﾞﾙ(㎜)は、-99999～99999の間の値を入力してください。",
+         "ComboKai"},
+        // A tower crane placed with the machine tool (centre, then the jib's direction), its
+        // level dialog opened by the level tool: its placement offset out of range left by Tab;
+        // the keys stay there and its top keeps its offset.
+        {"crane levels: a refused offset left by Tab",
+         refusedThenKeys("tool SetMode_Machine\nchoose MacSyubetsu タワークレーン\n" +
+                             ClickAt(0.80, 0.76) + "move 0.80 0.73\nwait 20\n" +
+                             ClickAt(0.80, 0.71) + "tool SetMode_Mark\nwait 100\n",
+                         testing::BandAt(0.65, 0.60, 0.97, 0.92), "TextLevel_0", "TextLevel_1",
+                         "600", "Level"),
+         {{"TextLevel_0", "click", {}},
+          {"", "type", {"1000000"}},
+          {"", "key", {"Tab"}},
+          {kFocus, "type", {"600"}}},
+         "plenova: text TextLevel_0 = ([^\\n]*)\\n",
+         "600",
+         "設置ﾚﾍﾞﾙ(㎜)は、-999999～999999の間の値を入力してください。",
+         "TextLevel_1"},
     };
     RunPlaces(home, path, places);
 }

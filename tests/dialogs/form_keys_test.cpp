@@ -1322,3 +1322,183 @@ TEST(FormKeys, AFormDestroyedWhileABoxHasTheFocusRunsNoLeaveStep) {
 
 }  // namespace
 }  // namespace plenova::dialogs
+
+namespace plenova::dialogs {
+namespace {
+
+// A value refused as the box is left: how the box was left.
+enum class Left { Tab, Enter, Click };
+
+// A box of a form, `typed` into and left, its value refused with one message: the box has the
+// keys again with the text put back (`restored`, else the text it held before) selected, so the
+// keys typed next replace it; the control the leaving was for (the next box, a clicked box or
+// button, OK included) took nothing, and `other` kept its text.
+struct RefusalRow {
+    const char* form;
+    Maker make;
+    const char* box;
+    const char* typed;
+    Left left;
+    const char* to;  // the control clicked (a name or a button's text), for Left::Click
+    const char* other;
+    const char* restored = nullptr;
+};
+
+// The control named `name`, else the push button showing that text.
+QWidget* ControlOf(QWidget& w, const char* name) {
+    if (QWidget* named = w.findChild<QWidget*>(QString::fromUtf8(name))) return named;
+    for (auto* b : w.findChildren<QPushButton*>())
+        if (b->text() == QString::fromUtf8(name) && b->isVisible()) return b;
+    return nullptr;
+}
+
+// A click as the user's arrives: the press (which takes the focus, and with it any message the
+// box left shows, answered meanwhile), then the release once that is done.
+void PressAndRelease(QWidget* target) {
+    QTest::mousePress(target, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseRelease(target, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+// Opens the row's form as the program does (modal, over a main window that owns the message
+// boxes, which are answered with Enter and counted), with the focus in `box`, its text selected.
+struct OpenForm {
+    Site site;
+    int boxes = 0;
+    testing::ModalAnswer<QMessageBox> answer{[this](QMessageBox& box) {
+        ++boxes;
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f && box.isAncestorOf(f) ? f : &box, Qt::Key_Return);
+    }};
+    QWidget main;
+    Form form;
+    QWidget* w = nullptr;
+
+    bool open(const Maker& make, const char* box) {
+        main.show();
+        site.qtUi.setParent(&main);
+        form = make(site);
+        w = form.window.get();
+        w->setParent(&main, w->windowFlags());
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) return false;
+        Into(box)(*w);
+        QApplication::processEvents();
+        return true;
+    }
+};
+
+QString TextIn(QWidget* box) {
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText();
+    return {};
+}
+
+TEST(FormKeys, ARefusedBoxHasTheKeysAgainWithItsTextSelected) {
+    const RefusalRow rows[] = {
+        {"size", FigureLevel, "Text1_2", "0", Left::Tab, nullptr, "Text1_3"},
+        {"size", FigureLevel, "Text1_2", "0", Left::Click, "Text1_3", "Text1_3"},
+        {"size", FigureLevel, "Text1_2", "0", Left::Click, "OK", "Text1_3"},
+        {"size", FigureLevel, "Text1_2", "0", Left::Enter, nullptr, "Text1_3"},
+        {"line", LineSizes, "TextWidth", "10000", Left::Tab, nullptr, "TextThick"},
+        {"line", LineSizes, "TextWidth", "10000", Left::Click, "TextThick", "TextThick"},
+        {"line", LineSizes, "TextWidth", "10000", Left::Enter, nullptr, "TextThick"},
+        {"line", LineLevels, "TextLvl_1", "1000000", Left::Tab, nullptr, "TextLvl_2"},
+        {"polyline", Polyline, "TextLvl", "1000000", Left::Tab, nullptr, "TextWidth"},
+        {"polyline", Polyline, "TextWidth", "0", Left::Click, "OK", "TextLvl"},
+        {"polyline segment", PolylineSegment, "TextLvl_2", "100000", Left::Tab, nullptr,
+         "TextThick"},
+        {"whole polyline", WholePolyline, "TextWidth", "0", Left::Tab, nullptr, "TextThick"},
+        {"text", TextLevel, "TextLvl", "1000000", Left::Tab, nullptr, "ComboKai"},
+        {"text", TextLevel, "TextLvl", "1000000", Left::Enter, nullptr, "ComboKai"},
+        {"placement", Placement, "TextLevel_0", "100000", Left::Tab, nullptr, "ComboLevel_0"},
+        {"placement", Placement, "TextLevel_0", "100000", Left::Click, "OK", "ComboLevel_0"},
+        {"elevation sheet", ElevationSheet, "TextLvl", "100000", Left::Tab, nullptr, "TextName"},
+        {"billboard", Billboard, "Text1_1", "0", Left::Tab, nullptr, "Text1_0"},
+        {"billboard", Billboard, "Text1_1", "0", Left::Click, "Text1_0", "Text1_0"},
+        {"scaffold lifts", ScaffoldLifts, "Text1_0", "99999", Left::Tab, nullptr, nullptr},
+        {"beam section", BeamSection, "TextCover_0", "5", Left::Tab, nullptr, "TextCover_1",
+         "10"},
+    };
+    for (const RefusalRow& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.form << " " << row.box << " left by "
+                                          << static_cast<int>(row.left) << " "
+                                          << (row.to ? row.to : ""));
+        OpenForm f;
+        ASSERT_TRUE(f.open(row.make, row.box));
+        QWidget* w = f.w;
+        auto* box = qobject_cast<QLineEdit*>(Named(w, row.box));
+        ASSERT_NE(box, nullptr);
+        QWidget* other = row.other ? Named(w, row.other) : nullptr;
+        const QString before = box->text();
+        const QString otherBefore = TextIn(other);
+        Press(w, {row.typed, 0});
+        ASSERT_EQ(box->text().toStdString(), row.typed);
+        switch (row.left) {
+            case Left::Tab:
+                Press(w, {"", Qt::Key_Tab});
+                break;
+            case Left::Enter:
+                Press(w, {"", Qt::Key_Return});
+                break;
+            case Left::Click: {
+                QWidget* to = ControlOf(*w, row.to);
+                ASSERT_NE(to, nullptr) << row.to;
+                PressAndRelease(to);
+                break;
+            }
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, 5000))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                            : "(none)");
+        EXPECT_EQ(f.boxes, 1);
+        ASSERT_TRUE(w->isVisible());  // no OK
+        const QString restored = row.restored ? QString::fromUtf8(row.restored) : before;
+        EXPECT_EQ(box->text().toStdString(), restored.toStdString());
+        EXPECT_EQ(box->selectedText().toStdString(), restored.toStdString());
+        Press(w, {"7", 0});
+        EXPECT_EQ(box->text().toStdString(), "7");
+        if (other) EXPECT_EQ(TextIn(other).toStdString(), otherBefore.toStdString());
+        EXPECT_EQ(f.boxes, 1);
+        w->close();
+        f.form.window.reset();
+    }
+}
+
+// ｷｬﾝｾﾙ clicked after a value that would be refused leaves the form without the check: no
+// message, the form cancelled. Tab to ｷｬﾝｾﾙ leaves the box as any Tab does (checked).
+TEST(FormKeys, CancelLeavesWithoutTheChecks) {
+    struct Case {
+        const char* form;
+        Maker make;
+        const char* box;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"size", FigureLevel, "Text1_2", "0"},
+        {"line", LineSizes, "TextWidth", "10000"},
+        {"placement", Placement, "TextLevel_0", "100000"},
+        {"text", TextLevel, "TextLvl", "1000000"},
+        {"billboard", Billboard, "Text1_1", "0"},
+        {"scaffold lifts", ScaffoldLifts, "Text1_0", "99999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.form << " " << c.box);
+        OpenForm f;
+        ASSERT_TRUE(f.open(c.make, c.box));
+        Press(f.w, {c.typed, 0});
+        QWidget* cancel = ControlOf(*f.w, "ｷｬﾝｾﾙ");
+        ASSERT_NE(cancel, nullptr);
+        PressAndRelease(cancel);
+        EXPECT_EQ(f.boxes, 0);
+        EXPECT_FALSE(f.w->isVisible());
+        EXPECT_EQ(f.form.dialog()->result(), QDialog::Rejected);
+        f.form.window.reset();
+    }
+}
+
+}  // namespace
+}  // namespace plenova::dialogs

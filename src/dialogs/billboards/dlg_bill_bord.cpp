@@ -177,6 +177,7 @@ Dlg_BillBord::Dlg_BillBord(billboards::BillBordValues& values, document::Documen
     ok->setObjectName("Command1_0");
     auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
     cancel->setObjectName("Command1_1");
+    LeavesWithoutCheck(cancel);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -354,8 +355,7 @@ bool Dlg_BillBord::leaveBox(QLineEdit* box) {
     if (box == offset_) {
         const auto checked = billboards::CheckLevelText(text);
         if (!checked) {
-            ShowError(ui_, this, Q(billboards::LevelRangeMessage()));
-            box->setText(remembered_[box]);
+            RefuseEntry(box, Q(billboards::LevelRangeMessage()), remembered_[box], ui_, this);
             return false;
         }
         box->setText(Q(*checked));
@@ -365,8 +365,7 @@ bool Dlg_BillBord::leaveBox(QLineEdit* box) {
     }
     const auto checked = billboards::CheckSizeText(text);
     if (!checked) {
-        ShowError(ui_, this, Q(billboards::SizeRangeMessage()));
-        box->setText(remembered_[box]);
+        RefuseEntry(box, Q(billboards::SizeRangeMessage()), remembered_[box], ui_, this);
         return false;
     }
     box->setText(Q(*checked));
@@ -391,7 +390,8 @@ bool Dlg_BillBord::eventFilter(QObject* watched, QEvent* event) {
             remembered_[box] = box->text();
             SelectAllAfterFocus(box);
         } else if (event->type() == QEvent::FocusOut && loaded_ &&
-                   box->text() != remembered_[box]) {
+                   box->text() != remembered_[box] &&
+                   !LeavingForCancel(static_cast<QFocusEvent*>(event)->reason())) {
             leaveBox(box);
         } else if (event->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(event);

@@ -103,6 +103,7 @@ DlgAshibaDansu::DlgAshibaDansu(QWidget* parent, document::AshibaData& work, plat
     okButton->setObjectName(QStringLiteral("Command1_1"));
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     cancel->setObjectName(QStringLiteral("Command1_0"));
+    LeavesWithoutCheck(cancel);
     buttons->addStretch();
     buttons->addWidget(okButton);
     buttons->addWidget(cancel);
@@ -180,6 +181,7 @@ void DlgAshibaDansu::countChecked() {
     if (auto msg = table_.countEntered(S(count_->text()))) {
         ui_.message(*msg, S(windowTitle()), platform::MsgButtons::Ok, platform::MsgIcon::Critical);
         count_->setText(Q(table_.countText));
+        KeysBackAfterRefusal(count_);
     } else {
         count_->setText(Q(table_.countText));
         refresh();

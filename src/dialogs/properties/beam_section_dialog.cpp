@@ -298,6 +298,8 @@ void BeamSectionDialog::fieldLeft(QLineEdit* field) {
         }
         f->setText(General(used));
         RememberText(f);
+        // Refused as typed: the field keeps the keys, the value used selected.
+        if (!message.empty()) KeysBackAfterRefusal(f);
         if (used != before) next_->setEnabled(true);
         redraw();
         return;

@@ -81,6 +81,13 @@ void ShowError(platform::Ui* ui, QWidget* parent, const QString& text) {
         QMessageBox::critical(parent, title, text);
 }
 
+void RefuseEntry(QLineEdit* field, const QString& message, const QString& restored,
+                 platform::Ui* ui, QWidget* parent) {
+    ShowError(ui, parent, message);
+    field->setText(restored);
+    KeysBackAfterRefusal(field);
+}
+
 bool CheckRange(QLineEdit* field, double lo, double hi, const QString& name, platform::Ui* ui,
                 QWidget* parent) {
     const QString text = field->text().trimmed();
@@ -88,8 +95,7 @@ bool CheckRange(QLineEdit* field, double lo, double hi, const QString& name, pla
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (!ok || !std::isfinite(v) || v < lo || v > hi) {
-        ShowError(ui, parent, RangeMessage(name, lo, hi));
-        field->setText(RememberedText(field));
+        RefuseEntry(field, RangeMessage(name, lo, hi), RememberedText(field), ui, parent);
         return false;
     }
     field->setText(FormatNum1(v));

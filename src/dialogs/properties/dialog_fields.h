@@ -46,9 +46,13 @@ void RememberText(QLineEdit* field);
 QString RangeMessage(const QString& name, double lo, double hi);
 // Shows an error message through ui when given, else in a message box.
 void ShowError(platform::Ui* ui, QWidget* parent, const QString& text);
+// Refuses the text typed into `field`: the message (as ShowError), `restored` put back, and the
+// keys back in the field with that text selected (KeysBackAfterRefusal).
+void RefuseEntry(QLineEdit* field, const QString& message, const QString& restored,
+                 platform::Ui* ui, QWidget* parent);
 // Checks the field's number against lo..hi (both inclusive). An empty field passes (unchanged).
-// A value in range is rewritten with FormatNum1; otherwise the message is shown, the remembered
-// text comes back and the answer is false.
+// A value in range is rewritten with FormatNum1; otherwise the entry is refused (RefuseEntry, the
+// remembered text back) and the answer is false.
 bool CheckRange(QLineEdit* field, double lo, double hi, const QString& name, platform::Ui* ui,
                 QWidget* parent);
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "dialogs/form_keys.h"
+#include "dialogs/select_on_focus.h"
 #include "dialogs/properties/colour_picker.h"
 #include "dialogs/properties/dialog_fields.h"
 #include "dialogs/properties/section_picture.h"
@@ -200,6 +201,7 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, bool okDefault, bool named) {
     auto* ok = new QPushButton("OK");
     if (okDefault) MakeDefault(ok);
     auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"));
+    LeavesWithoutCheck(cancel);
     if (named) {
         ok->setObjectName("Command1_1");
         cancel->setObjectName("Command1_0");

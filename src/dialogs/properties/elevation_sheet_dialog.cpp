@@ -124,6 +124,7 @@ bool ElevationSheetDialog::nameLeft() {
                          platform::MsgIcon::Exclamation);
         else
             QMessageBox::warning(this, windowTitle(), U(kDuplicateName));
+        KeysBackAfterRefusal(name_);  // for another name
         return false;
     }
     // The sheet and its page tab take the name at once.

@@ -308,8 +308,7 @@ bool FigureLevelDialog::checkField(QLineEdit* field) {
     if (!ok || !std::isfinite(v) || v < lo || v > hi) {
         const QString name =
             level ? frameCaption(field) + QString::fromUtf8("(㎜)") : QString::fromUtf8("サイズ");
-        ShowError(ui_, this, RangeMessage(name, lo, hi));
-        field->setText(RememberedText(field));
+        RefuseEntry(field, RangeMessage(name, lo, hi), RememberedText(field), ui_, this);
         return false;
     }
     field->setText(Num(v, 2));
@@ -334,11 +333,7 @@ void FigureLevelDialog::accept() {
         if ((f == tw_ || f == tf_) && shape_ != 2) continue;
         const bool size = f != offset_[0] && f != offset_[1];
         if (size && f->text() == f->property("filled").toString()) continue;
-        if (!checkField(f)) {
-            tabs_->setCurrentIndex(f == offset_[0] || f == offset_[1] ? 1 : 0);
-            f->setFocus();
-            return;
-        }
+        if (!checkField(f)) return;  // the refused field has the keys, on its tab
     }
     auto number = [](QLineEdit* f, double lo, double hi, float& out) {
         const QString t = f->text().trimmed();

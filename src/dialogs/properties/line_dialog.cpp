@@ -573,12 +573,7 @@ bool LineDialog::checkField(QLineEdit* f) {
         const QString message = fieldName(f) + QString::fromUtf8("は、") + QString::number(lo) +
                                 QString::fromUtf8("～") + QString::number(hi) +
                                 QString::fromUtf8("の間の値を入力してください。");
-        if (ui_)
-            ui_->message(S(message), S(windowTitle()), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Critical);
-        else
-            QMessageBox::critical(this, windowTitle(), message);
-        f->setText(f->property("remembered").toString());
+        RefuseEntry(f, message, f->property("remembered").toString(), ui_, this);
         return false;
     }
     f->setText(FormatNum1(v));
@@ -620,10 +615,7 @@ void LineDialog::enterPressed() {
         fields = {width_, thick_, tf_, tw_};
     for (QLineEdit* f : fields) {
         if (f->isHidden()) continue;
-        if (!checkField(f)) {
-            f->setFocus();
-            return;
-        }
+        if (!checkField(f)) return;  // the refused field has the keys
     }
     accept();
 }
@@ -644,10 +636,7 @@ void LineDialog::accept() {
     // was is only clamped below.
     for (QLineEdit* f : {offset_[0], offset_[1], width_, thick_, tf_, tw_, nagasa_}) {
         if (f->isHidden() || f->text() == f->property("filled").toString()) continue;
-        if (!checkField(f)) {
-            f->setFocus();
-            return;
-        }
+        if (!checkField(f)) return;  // the refused field has the keys
     }
     arrowSizeLeft();
     auto number = [](QLineEdit* f, double lo, double hi, bool absolute, float& out) {

@@ -241,12 +241,7 @@ bool PlacementForm::checkField(QLineEdit* field) {
                                 QString::number(lo) + QString::fromUtf8("～") +
                                 QString::number(hi) +
                                 QString::fromUtf8("の間の値を入力してください。");
-        if (ui_)
-            ui_->message(S(message), S(windowTitle()), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Critical);
-        else
-            QMessageBox::critical(this, windowTitle(), message);
-        field->setText(field->property("remembered").toString());
+        RefuseEntry(field, message, field->property("remembered").toString(), ui_, this);
         return false;
     }
     field->setText(FormatNum1(v));

@@ -266,10 +266,7 @@ void PolylineDialog::setLevelList(LevelListEditor* editor) {
 void PolylineDialog::accept() {
     for (QLineEdit* f : {offset_, sizes_[0], sizes_[1], sizes_[2], sizes_[3]}) {
         if (f->isHidden() || f->text() == RememberedText(f)) continue;
-        if (!checkField(f)) {
-            f->setFocus();
-            return;
-        }
+        if (!checkField(f)) return;  // the refused field has the keys
     }
     auto& v = values_;
     if (!v.Keijyo.mixed() && shape_ >= 0) v.Keijyo.Value = static_cast<int16_t>(shape_);

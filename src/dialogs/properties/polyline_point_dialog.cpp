@@ -136,10 +136,7 @@ void PolylinePointDialog::setLevelList(LevelListEditor* editor) {
 
 void PolylinePointDialog::accept() {
     for (QLineEdit* f : {offset_[0], offset_[1], thick_})
-        if (!checkField(f)) {
-            f->setFocus();
-            return;
-        }
+        if (!checkField(f)) return;  // the refused field has the keys
     properties::LevelValue* levels[2] = {&values_.Level1, &values_.Level2};
     for (int k = 0; k < 2; ++k) {
         levels[k]->Lvl.Value = static_cast<float>(LeadingNumber(offset_[k]->text()));

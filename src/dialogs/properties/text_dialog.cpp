@@ -437,14 +437,10 @@ bool TextDialog::checkLevel() {
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v) || v < -kLevelLimit || v > kLevelLimit) {
-        const QString message =
-            QString::fromUtf8("テキストﾚﾍﾞﾙ(㎜)は、-99999～99999の間の値を入力してください。");
-        if (ui_)
-            ui_->message(S(message), S(windowTitle()), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Critical);
-        else
-            QMessageBox::critical(this, windowTitle(), message);
-        offset_->setText(offset_->property("remembered").toString());
+        RefuseEntry(offset_,
+                    QString::fromUtf8(
+                        "テキストﾚﾍﾞﾙ(㎜)は、-99999～99999の間の値を入力してください。"),
+                    offset_->property("remembered").toString(), ui_, this);
         return false;
     }
     offset_->setText(FormatNum1(v));
@@ -521,10 +517,7 @@ void TextDialog::keyPressEvent(QKeyEvent* e) {
 // confirms as OK; elsewhere (the size box, the font lists) it does no more than the box does.
 void TextDialog::enterPressed() {
     if (tabs_->currentIndex() != 1) return;
-    if (!multi_ && !checkLevel()) {
-        offset_->setFocus();
-        return;
-    }
+    if (!multi_ && !checkLevel()) return;  // the offset has the keys
     accept();
 }
 
@@ -533,11 +526,7 @@ void TextDialog::setLevelList(LevelListEditor* editor) {
 }
 
 void TextDialog::accept() {
-    if (!checkLevel()) {
-        tabs_->setCurrentIndex(1);
-        offset_->setFocus();
-        return;
-    }
+    if (!checkLevel()) return;  // the offset has the keys, on its tab
     auto& v = values_;
     if (!v.Level.Lvl.mixed() && !offset_->text().trimmed().isEmpty())
         v.Level.Lvl.Value = static_cast<float>(offset_->text().toDouble());

@@ -504,10 +504,7 @@ void WholePolylineDialog::keyPressEvent(QKeyEvent* e) {
     if (grid_ && focus && (focus == grid_ || grid_->isAncestorOf(focus))) return;
     for (QLineEdit* f : sizes_) {
         if (!f->isVisible()) continue;
-        if (!checkField(f)) {
-            f->setFocus();
-            return;
-        }
+        if (!checkField(f)) return;  // the refused field has the keys
     }
     accept();
 }
@@ -515,11 +512,7 @@ void WholePolylineDialog::keyPressEvent(QKeyEvent* e) {
 void WholePolylineDialog::accept() {
     for (QLineEdit* f : {sizes_[0], sizes_[1]}) {
         if (f->isHidden() || f->text() == RememberedText(f)) continue;
-        if (!checkField(f)) {
-            tabs_->setCurrentIndex(0);
-            f->setFocus();
-            return;
-        }
+        if (!checkField(f)) return;  // the refused field has the keys, on its tab
     }
     auto& v = values_;
     if (hasGrid_ && context_.doc) {
