@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
@@ -31,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -38,10 +40,13 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
+#include <QStyleOptionToolButton>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -245,7 +250,9 @@ QRect ShownRect(const QWidget* w) {
 // widget the window system finds at the centre of the part of it that shows must be the control
 // or a child of it. "covered" counts controls under another window of the program. Then
 // "plenova: frame WINDOW id=N": the window's id, for the test to read what it asks of the
-// window manager.
+// window manager; then the window's tab bars as ReportTabBars writes them.
+void ReportTabBars(QWidget& top);
+
 void ReportHits(QWidget& top) {
     const QString name = WidgetName(&top);
     int controls = 0, missed = 0, covered = 0;
@@ -273,6 +280,7 @@ void ReportHits(QWidget& top) {
                  controls, missed, covered);
     std::fprintf(stderr, "plenova: frame %s id=%llu\n", qPrintable(name),
                  static_cast<unsigned long long>(top.winId()));
+    ReportTabBars(top);
 }
 
 // A text a user reads as a value: it holds a digit ("1700", "2F(4000)", "10段目").
@@ -452,6 +460,17 @@ void ReportWhere(const QString& name, const QWidget* w) {
                                                               : QStyle::SC_ScrollBarSlider;
             p = bar->mapToGlobal(
                 bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center());
+        } else if (const auto* tool = qobject_cast<const QToolButton*>(w);
+                   tool && at[0] == "arrow") {
+            // "arrow": the part of a drop-down tool button that opens its list.
+            QStyleOptionToolButton opt;
+            opt.initFrom(tool);
+            opt.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+            opt.features = QStyleOptionToolButton::MenuButtonPopup;
+            p = tool->mapToGlobal(tool->style()
+                                      ->subControlRect(QStyle::CC_ToolButton, &opt,
+                                                       QStyle::SC_ToolButtonMenu, tool)
+                                      .center());
         } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
             // "arrow": the button that opens its list; "I": the entry I of its open list.
             if (at[0] == "arrow") {
@@ -479,6 +498,21 @@ void ReportWhere(const QString& name, const QWidget* w) {
                    view && view->model()) {
             const QModelIndex idx = view->model()->index(at[0].toInt(), at.value(1).toInt());
             p = view->viewport()->mapToGlobal(view->visualRect(idx).center());
+            if (at.value(2) == "check") {
+                // "LIST R C check": the check box the cell draws, as the style places it.
+                struct Probe : QStyledItemDelegate {
+                    void init(QStyleOptionViewItem* o, const QModelIndex& i) const {
+                        initStyleOption(o, i);
+                    }
+                };
+                QStyleOptionViewItem opt;
+                opt.initFrom(view);
+                opt.rect = view->visualRect(idx);
+                Probe().init(&opt, idx);
+                const QRect box =
+                    view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, view);
+                p = view->viewport()->mapToGlobal(box.center());
+            }
         }
     }
     std::fprintf(stderr, "plenova: where %s %d %d\n", qPrintable(name), p.x(), p.y());
@@ -639,6 +673,82 @@ QString FocusText(const QWidget& window) {
 
 // "plenova: focus WINDOW WIDGET": the window that has the keyboard and its widget that takes
 // the keys.
+// "plenova: look NAME KIND": how a button of a dialog is drawn: "push" (a button face that
+// stays down while chosen), "radio" or "check" (a mark beside the caption), "none" when there
+// is no such button.
+void ReportLook(QWidget& w, const QString& name) {
+    const QWidget* b = FindIn(&w, name);
+    const char* look = "none";
+    if (qobject_cast<const QRadioButton*>(b))
+        look = "radio";
+    else if (qobject_cast<const QCheckBox*>(b))
+        look = "check";
+    else if (qobject_cast<const QAbstractButton*>(b))
+        look = "push";
+    std::fprintf(stderr, "plenova: look %s %s\n", qPrintable(name), look);
+}
+
+// "plenova: lines WINDOW LABEL = A|B|…" for every label of the window that shows: the lines its
+// text shows in, as the label breaks them (at its line breaks, and where it wraps its words at
+// its width).
+void ReportLabelLines(QWidget& top) {
+    const QString window = WidgetName(&top);
+    for (const QLabel* l : top.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty() || l->textFormat() == Qt::RichText) continue;
+        QStringList lines;
+        const int width = l->contentsRect().width() - 2 * std::max(0, l->margin());
+        for (const QString& paragraph : l->text().split('\n')) {
+            if (!l->wordWrap() || paragraph.isEmpty()) {
+                lines << paragraph;
+                continue;
+            }
+            QTextLayout layout(paragraph, l->font());
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                lines << paragraph.mid(line.textStart(), line.textLength());
+            }
+            layout.endLayout();
+        }
+        std::fprintf(stderr, "plenova: lines %s %s = %s\n", qPrintable(window),
+                     qPrintable(WidgetName(l)), qPrintable(lines.join('|')));
+    }
+}
+
+// "plenova: tabbar WINDOW BAR scroll=S cut=I,J…": for every tab bar of the window that shows,
+// whether its scroll arrows show (1) and the tabs whose caption does not show whole: the tab
+// lies beyond the bar's edge or under its arrows, or is narrower than its caption. The main
+// window's page tabs, which scroll through many pages, are left out.
+void ReportTabBars(QWidget& top) {
+    if (dynamic_cast<const MainWindow*>(&top)) return;
+    const QString window = WidgetName(&top);
+    for (const QTabBar* bar : top.findChildren<QTabBar*>()) {
+        if (!bar->isVisible() || bar->window() != &top) continue;
+        QRect room = bar->rect();
+        bool scroll = false;
+        for (const QToolButton* arrow : bar->findChildren<QToolButton*>()) {
+            if (!arrow->isVisible()) continue;
+            scroll = true;
+            const QRect a = arrow->geometry();
+            if (a.left() > room.center().x())
+                room.setRight(std::min(room.right(), a.left() - 1));
+            else
+                room.setLeft(std::max(room.left(), a.right() + 1));
+        }
+        QStringList cut;
+        const QFontMetrics fm(bar->font());
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i)) continue;
+            const QRect r = bar->tabRect(i);
+            if (!room.contains(r) || r.width() < fm.horizontalAdvance(bar->tabText(i)))
+                cut << QString::number(i);
+        }
+        std::fprintf(stderr, "plenova: tabbar %s %s scroll=%d cut=%s\n", qPrintable(window),
+                     qPrintable(WidgetName(bar)), scroll ? 1 : 0,
+                     qPrintable(cut.isEmpty() ? QStringLiteral("none") : cut.join(',')));
+    }
+}
+
 void ReportFocus(const QWidget& window) {
     std::fprintf(stderr, "plenova: focus %s\n", qPrintable(FocusText(window)));
 }
@@ -1355,6 +1465,35 @@ struct ScriptAnswers {
             }
             return;
         }
+        if (a.value(0) == "look") {
+            ReportLook(*w, a.value(1));
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "lines" || a.value(0) == "tabbars") {
+            // Once the window system shows the dialog at its size, in its place.
+            if (!ShownInPlace(w)) return;
+            if (a.value(0) == "lines")
+                ReportLabelLines(*w);
+            else
+                ReportTabBars(*w);
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "combo") {
+            // "modal combo NAME": the entries of the dialog's combo box NAME and the one shown.
+            if (auto* combo = w->findChild<QComboBox*>(a.value(1))) {
+                QStringList items;
+                for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+                std::fprintf(stderr, "plenova: combo %s shown=%d current=%s items=%s\n",
+                             qPrintable(a.value(1)), combo->isVisible() ? 1 : 0,
+                             qPrintable(combo->currentText()), qPrintable(items.join('|')));
+            } else {
+                std::fprintf(stderr, "plenova: no combo %s\n", qPrintable(a.value(1)));
+            }
+            modal.pop_front();
+            return;
+        }
         if (a.value(0) == "state") {
             // "modal state NAME": what the dialog's control NAME holds now.
             ReportState(a.value(1), FindIn(w, a.value(1)));
@@ -1935,6 +2074,14 @@ struct Player {
         }
         return other;
     }
+    // The input defaults, as "defaults" writes them.
+    QString defaultsText() const {
+        const auto& d = window.shell().ws.input.InpSettei;
+        return QString::asprintf("line=%d fill=%d style=%d size=%g font=", d.LineCr, d.PaintCr,
+                                 static_cast<int>(d.PaintStyle),
+                                 static_cast<double>(d.FontSize)) +
+               QString::fromStdString(d.FontName);
+    }
     // The objects of the current page by kind, as "counts" writes them ("ZU=n MC=n AS=n KK=n
     // GT=n"); empty without a current page.
     QString countsText() const {
@@ -2036,10 +2183,7 @@ struct Player {
                     std::fprintf(stderr, "plenova: no combo %s\n", qPrintable(w.value(1)));
                 }
             } else if (c == "defaults") {
-                const auto& d = window.shell().ws.input.InpSettei;
-                std::fprintf(stderr, "plenova: defaults line=%d fill=%d style=%d size=%g font=%s\n",
-                             d.LineCr, d.PaintCr, static_cast<int>(d.PaintStyle),
-                             static_cast<double>(d.FontSize), d.FontName.c_str());
+                std::fprintf(stderr, "plenova: defaults %s\n", qPrintable(defaultsText()));
             } else if (c == "answer") {
                 // The next input box gets this text and is confirmed.
                 const QString text = lines[next - 1].simplified().section(' ', 1);
@@ -2300,6 +2444,38 @@ struct Player {
                 awaiting.invalidate();
                 lastCamera = CameraText(window);
                 std::fprintf(stderr, "plenova: camera %s\n", qPrintable(lastCamera));
+            } else if (c == "await" && (w.value(1) == "defaults" || w.value(1) == "shown" ||
+                                        w.value(1) == "selected")) {
+                // "await defaults TEXT": as "defaults", once its line holds TEXT; "await shown
+                // WIN": once the window WIN shows on the screen (the window system maps a new
+                // window a moment after the program shows it); "await selected N": as "report",
+                // once N objects are selected. Each after a while as it is.
+                const bool shown = w.value(1) == "shown";
+                const bool selected = w.value(1) == "selected";
+                const QString want = w.mid(2).join(' ');
+                const auto& ws = window.shell().ws;
+                auto reached = [&] {
+                    if (selected) return ws.SelectObjects.size() == want.toULongLong();
+                    if (!shown) return defaultsText().contains(want);
+                    const QWidget* top = topWidget(want);
+                    const QWindow* handle = top ? top->windowHandle() : nullptr;
+                    return handle && handle->isExposed();
+                };
+                if (!awaiting.isValid()) awaiting.start();
+                if (!reached() && awaiting.elapsed() < kAwaitMs) {
+                    --next;
+                    QTimer::singleShot(50, [self] { self->step(self); });
+                    return;
+                }
+                awaiting.invalidate();
+                if (selected)
+                    std::fprintf(stderr, "plenova: input selected=%zu zoom=%.2f\n",
+                                 ws.SelectObjects.size(), static_cast<double>(ws.ZoomPer));
+                else if (shown)
+                    std::fprintf(stderr, "plenova: shown %s %s\n", qPrintable(want),
+                                 reached() ? "yes" : "no");
+                else
+                    std::fprintf(stderr, "plenova: defaults %s\n", qPrintable(defaultsText()));
             } else if (c == "await" && w.value(1) == "closed") {
                 // "await closed WIN MS": once the window WIN (a dialog a "top … click" opened,
                 // answered by "modal" lines meanwhile) has shown and is no longer shown, or

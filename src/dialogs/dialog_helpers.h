@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <string>
 #include <utility>
 
@@ -63,6 +65,13 @@ inline void NoControlBox(QWidget& w, Qt::WindowType kind = Qt::Dialog, bool siza
 inline void CloseBoxOnly(QWidget& w, Qt::WindowType kind = Qt::Dialog) {
     w.setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint);
+}
+
+// A tab set whose captions all show whole: no scroll arrows and no shortened captions, so
+// that the tab bar asks for the room of every caption and the dialog is laid out that wide.
+inline void WholeTabCaptions(QTabWidget* tabs) {
+    tabs->tabBar()->setUsesScrollButtons(false);
+    tabs->tabBar()->setElideMode(Qt::ElideNone);
 }
 
 // A window of fixed size (a fixed single, fixed dialog or fixed tool window border): no

@@ -32,6 +32,7 @@ DlgOption::DlgOption(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("オプション"));
     auto* v = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
+    WholeTabCaptions(tabs);
 
     auto* save = new QWidget(tabs);
     auto* sRow = new QHBoxLayout(save);

@@ -55,6 +55,7 @@ DlgPrint::DlgPrint(platform::Printer& printer, platform::Ui* ui, QWidget* parent
     setWindowTitle(Q(shell::kPrintDialogTitle));
     auto* v = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
+    WholeTabCaptions(tabs_);
     v->addWidget(tabs_);
 
     // ---- "ページ"

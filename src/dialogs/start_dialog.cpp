@@ -109,6 +109,7 @@ StartDialog::StartDialog(platform::Ui& ui, const shell::StartDialogRequest& requ
     result_.PictDir = request.PictDir;
 
     tabs_ = new QTabWidget(this);
+    WholeTabCaptions(tabs_);
     tabs_->setObjectName("SSTab1");
     if (newPageTab) tabs_->addTab(makeNewPageTab(), "新規作成");
     tabs_->addTab(makeFolderTab(), "既存のﾌｧｲﾙを開く");

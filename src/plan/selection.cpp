@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "document/levels.h"
 #include "plan/page_objects.h"
 
 namespace plenova::plan {
@@ -105,6 +106,34 @@ void ObjMarkClear(Workspace& ws) {
     ClearMarks(page->As);
     ClearMarks(page->Kk);
     ClearMarks(page->Gt);
+}
+
+bool SelectDropOnHiddenLevels(Workspace& ws) {
+    document::PageData* page = CurrentPage(ws);
+    if (!page) return false;
+    bool dropped = false;
+    const auto& entries = ws.SelectObjects.entries();
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const SelectEntry e = entries[i];
+        const auto* item = DrawOrderEntry(*page, e.ObjNo);
+        if (!item) continue;
+        int16_t kai = 0;
+        if (document::Check_ObjVisible(*page, e.ObjNo, kai, ws.RitsumenMode) != 0) continue;
+        if (item->Kind == document::KindRitsumen) {
+            const auto* sheet = ListItem(page->Rt, page->RtCount, item->No);
+            if (sheet && document::Check_RitsumenVisible(*page, *sheet) != 0) continue;
+        }
+        const int no = item->No;
+        ws.SelectObjects.removeAt(i);
+        VisitObject(*page, e.Kind, no, [](auto& r) { r.SelFlg = 0; });
+        if (ws.input.EditObjSyu == e.Kind && ws.input.EditObjNo == no) {
+            ws.input.EditObjSyu.reset();
+            ws.input.EditObjNo = 0;
+            ws.input.EditObjPointNo = 0;
+        }
+        dropped = true;
+    }
+    return dropped;
 }
 
 SelectSummary SelectObjExists(const Workspace& ws) {

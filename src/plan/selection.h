@@ -34,6 +34,13 @@ void SelectClear(Workspace& ws, document::ObjectKind Syu, int No);
 // Clears SelFlg of every object of the current page.
 void ObjMarkClear(Workspace& ws);
 
+// Lets go of every selected object of the current page whose governing level is hidden: hiding
+// a level hides the objects it governs, and a hidden object is not selectable, so it leaves the
+// selection (with the guides and sizes shown for it). An elevation sheet stays while a figure of
+// its own still shows. The object an operation works on is forgotten when it is let go. True
+// when any was let go.
+bool SelectDropOnHiddenLevels(Workspace& ws);
+
 // What the selection holds (the tool-state refresh and the pick-up lines read it).
 struct SelectSummary {
     int16_t OnlySw = 0;  // -1: all entries are of one kind (figures: of one class)

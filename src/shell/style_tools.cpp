@@ -380,7 +380,8 @@ void ToolBar::sizeSpin(const std::string& name) {
 // Icons
 
 std::optional<int32_t> ToolBar::Get_ColorTable(const std::string& tool) const {
-    // The other colour: none chosen yet is 0, what the tool shows and gives.
+    // The other colour: before one is chosen, the swatch's own colour, which the tool shows
+    // and gives.
     if (tool == "Color99") return SelSonotaColor;
     return PaletteColor(tool);
 }

@@ -78,7 +78,8 @@ class ToolBar : public platform::ToolEventHandler {
     // The colour, pattern or width drop-down opened last: the input state's colour target,
     // which the eyedropper and the text tool read and write as well.
     std::string& CurColorTool;
-    int32_t SelSonotaColor = 0;
+    // The other colour ("Color99"); its swatch's own colour until one is chosen.
+    int32_t SelSonotaColor = FirstOtherColor();
     std::string EditToolOldText;
     plan::SelectSummary summary;  // recomputed at every refresh
     SizeBandValues sizes;

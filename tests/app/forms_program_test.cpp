@@ -515,6 +515,14 @@ void ExpectEveryControlAnswers(const std::vector<Form>& forms, const std::string
     std::string list;
     for (const std::string& o : offenders) list += o + "\n";
     EXPECT_TRUE(offenders.empty()) << "controls that do not get their clicks:\n" << list;
+    // Every tab caption of every window shows whole: no scroll arrows, no tab cut.
+    std::string cut;
+    int bars = 0;
+    const std::regex tabbar(R"(plenova: tabbar (\S+ \S+) scroll=(\d) cut=(\S+)\n)");
+    for (std::sregex_iterator i(err.begin(), err.end(), tabbar), e; i != e; ++i, ++bars)
+        if ((*i)[2] != "0" || (*i)[3] != "none") cut += (*i).str();
+    std::printf("tab bars seen: %d\n", bars);
+    EXPECT_EQ(cut, "") << "tab captions that do not show whole";
 }
 
 TEST(FormsProgram, EveryControlOfTheViewsAnswersAClickAtItsCentre) {

@@ -205,5 +205,58 @@ TEST(LevelsProgram, TheFloorSideLabelIsAColumnBesideTheRowNumbers) {
     EXPECT_FALSE(parted(x0 + (labelLeft + labelRight) / 2)) << "the label's cell";
 }
 
+// Hiding the level of a selected box in the display levels window hides the box, and a hidden
+// object is not selectable: the box leaves the selection, and the size band and the size guides
+// shown for it go with it. On a page with the levels 1F and 2F, the box drawn with its tool on
+// the ground level and selected, the window opened (its rows 2F, 1F, G.L. from the top), the
+// ground level's check clicked off through the X server; then saved.
+TEST(LevelsProgram, HidingTheLevelOfASelectedObjectLetsItGo) {
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
+    const ProgramHome home("plenova-hide-level");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(testing::WriteOnePageDocument(
+        path, [](document::Document& doc, document::PageData& page) {
+            doc.PlanBackColor = 0xFFFFFF;
+            TwoLevels(page);
+            for (int k = 0; k <= 2; ++k) page.Kai(k).ShowFlg = -1;
+        }));
+    const std::string window = "plenova::dialogs::DlgLevelLayer[表示レベル設定]";
+    testing::LiveRun run(
+        home, path,
+        "wait 300\ntool Free\ntool SetMode_Box\n" + testing::ClickAt(0.30, 0.30) +
+            testing::ClickAt(0.45, 0.45) + "counts\ntool SetMode_Mark\nwait 100\n" +
+            testing::BandAt(0.2, 0.2, 0.55, 0.55) + "report\nstate tool:Text_SizeX\n" +
+            "tool LevelLayer\nawait shown " + window + "\nwhere " + window +
+            "/Flex 2 0 check\nawait selected 0\nstate tool:Text_SizeX\ntop " + window +
+            " click Command1_1\ntool Save\nmark end\n");
+    ASSERT_TRUE(run.started());
+    ASSERT_FALSE(run.waitFor("plenova: objects ZU=1 ").empty()) << run.err();
+    ASSERT_FALSE(run.waitFor("plenova: input selected=1 ").empty()) << run.err();
+    std::smatch size = run.waitFor("plenova: state tool:Text_SizeX ([^\n]*)\n");
+    ASSERT_FALSE(size.empty()) << run.err();
+    const std::string sized = size[1];
+    EXPECT_NE(sized.find_first_of("123456789"), std::string::npos) << "the box's width shows";
+    ASSERT_FALSE(run.waitFor("plenova: shown " + testing::Literal(window) + " yes\n").empty())
+        << run.err();
+    testing::ClickReported(run, window + "/Flex 2 0 check");
+    const std::smatch selected = run.waitFor("plenova: input selected=(\\d+) ");
+    ASSERT_FALSE(selected.empty()) << run.err();
+    EXPECT_EQ(selected[1], "0") << "the hidden box stays selected\n" << run.err();
+    size = run.waitFor("plenova: state tool:Text_SizeX ([^\n]*)\n");
+    ASSERT_FALSE(size.empty()) << run.err();
+    EXPECT_NE(size[1], sized) << "the size band still shows the hidden box";
+    // Saved by then (the run is ended when the test ends).
+    ASSERT_FALSE(run.waitFor("plenova: mark end\n").empty()) << run.err();
+
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    const document::PageData& page = saved.DocPages(1);
+    ASSERT_EQ(page.ZuCount, 1);
+    ASSERT_EQ(page.Zu(1).Kai(1), 0) << "drawn on the ground level";
+    ASSERT_TRUE(page.Kai.contains(0));
+    EXPECT_EQ(page.Kai(0).ShowFlg, 0) << "the ground level was hidden\n" << run.err();
+    EXPECT_EQ(page.Zu(1).SelFlg, 0) << "saved marked as selected";
+}
+
 }  // namespace
 }  // namespace plenova::app

@@ -488,5 +488,68 @@ TEST(PropertyDialogsProgram, AColourNoSwatchHoldsSurvivesItsPickerConfirmedUntou
         }();
 }
 
+// The level shift of a box drawn with its tool, through the X server: the tool's button
+// clicked, the sign chosen with push-style option buttons ("＋" down at the start, "－"
+// clicked), 500 typed, OK clicked; the saved box lies 500 lower on the same level.
+TEST(PropertyDialogsProgram, TheLevelShiftTakesItsSignFromPushStyleOptionButtons) {
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
+    ProgramHome home("plenova-level-shift");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(testing::WriteOnePageDocument(
+        path, [](document::Document& doc, document::PageData&) { doc.PlanBackColor = 0xFFFFFF; }));
+    testing::LiveRun run(
+        home, path,
+        "wait 300\ntool Free\ntool SetMode_Box\n" + testing::ClickAt(0.30, 0.30) +
+            testing::ClickAt(0.45, 0.45) + "counts\ntool SetMode_Mark\nwait 100\n" +
+            testing::BandAt(0.2, 0.2, 0.55, 0.55) + "report\ntool Save\nmark saved\n" +
+            "modal look Option1_0\nmodal look Option1_1\nmodal state Option1_0\n"
+            "modal where Option1_1\nmodal await text Text1 = 500\n"
+            "modal until Option1_0 unchecked\nmodal state Option1_1\nmodal where Command1_1\n"
+            "where tool:Level+-\nawait closed dlgLevel_Soutai 60000\ntool Save\nmark end\n");
+    ASSERT_TRUE(run.started());
+    ASSERT_FALSE(run.waitFor("plenova: objects ZU=1 ").empty()) << run.err();
+    ASSERT_FALSE(run.waitFor("plenova: input selected=1 ").empty()) << run.err();
+    ASSERT_FALSE(run.waitFor("plenova: mark saved\n").empty()) << run.err();
+    document::Document was;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, was, {}).ok());
+    ASSERT_EQ(was.DocPages(1).ZuCount, 1);
+
+    testing::ClickReported(run, "tool:Level+-");
+    for (const char* sign : {"Option1_0", "Option1_1"}) {
+        const std::smatch look =
+            run.waitFor(std::string("plenova: look ") + sign + " (\\w+)\n");
+        ASSERT_FALSE(look.empty()) << run.err();
+        EXPECT_EQ(look[1], "push") << sign;
+    }
+    std::smatch state = run.waitFor("plenova: state Option1_0 (\\w+)\n");
+    ASSERT_FALSE(state.empty()) << run.err();
+    EXPECT_EQ(state[1], "checked") << "「＋」 is chosen at the start";
+    // The field has the keys; then "－" is clicked.
+    const std::smatch minus = run.waitFor("plenova: where Option1_1 (-?\\d+) (-?\\d+)\n");
+    ASSERT_FALSE(minus.empty()) << run.err();
+    const int x = std::stoi(minus[1]), y = std::stoi(minus[2]);
+    ASSERT_TRUE(testing::XKeys("type", {"500"}));
+    ASSERT_FALSE(run.waitFor("plenova: text Text1 = 500\n").empty()) << run.err();
+    ASSERT_TRUE(testing::XClick(x, y));
+    state = run.waitFor("plenova: state Option1_0 (\\w+)\n");
+    ASSERT_FALSE(state.empty()) << run.err();
+    EXPECT_EQ(state[1], "unchecked") << "one sign at a time";
+    state = run.waitFor("plenova: state Option1_1 (\\w+)\n");
+    ASSERT_FALSE(state.empty()) << run.err();
+    EXPECT_EQ(state[1], "checked");
+    testing::ClickReported(run, "Command1_1");
+    ASSERT_FALSE(run.waitFor("plenova: closed dlgLevel_Soutai yes\n").empty()) << run.err();
+    ASSERT_FALSE(run.waitFor("plenova: mark end\n").empty()) << run.err();
+    run.finish();
+
+    document::Document is;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, is, {}).ok());
+    const document::ZukeiData &before = was.DocPages(1).Zu(1), &after = is.DocPages(1).Zu(1);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_FLOAT_EQ(after.Lvl(i), before.Lvl(i) - 500) << i << "\n" << run.err();
+        EXPECT_EQ(after.Kai(i), before.Kai(i)) << i;
+    }
+}
+
 }  // namespace
 }  // namespace plenova::app

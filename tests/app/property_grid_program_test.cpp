@@ -5,17 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "document/categories.h"
 #include "document/document.h"
 #include "document/document_file.h"
 #include "document/figure_shape.h"
 #include "export/dxf/dxf_test_support.h"
+#include "live_run.h"
 #include "program_harness.h"
 #include "support/page_objects.h"
 
@@ -400,6 +403,54 @@ TEST(PropertyGridProgram, TurnedStairsShowTheSizesTypedIntoTheGrid) {
     if (HasFailure()) return;
     EXPECT_NE(err.find("plenova: text Flex 0 8 = 8000\n"), std::string::npos) << err;
     EXPECT_NE(err.find("plenova: text Flex 0 9 = 4000\n"), std::string::npos) << err;
+}
+
+// A name typed into a row's name cell joins the name filter's drop-down at once, before 適用
+// or OK: a box drawn with its tool, the grid opened over every object, its name cell clicked
+// through the X server and "Shed" typed there with Enter.
+TEST(PropertyGridProgram, ANameTypedIntoARowJoinsTheNameListAtOnce) {
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
+    const testing::ProgramHome home("plenova-grid-name");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(testing::WriteOnePageDocument(path, [](document::Document&, document::PageData&) {}));
+    testing::LiveRun run(
+        home, path,
+        "wait 300\ntool SetMode_Box\n" + testing::ClickAt(0.30, 0.30) +
+            testing::ClickAt(0.45, 0.45) + "counts\n" +
+            "modal set Check1_0\nmodal set Push_Kensaku\nmodal combo Combo1_0\n"
+            "modal where Flex 0 2\nmodal await text Flex 0 2 = Shed\nmodal combo Combo1_0\n"
+            "modal click Command1_2\ntool ObjPropertySet\nmark end\n");
+    ASSERT_TRUE(run.started());
+    ASSERT_FALSE(run.waitFor("plenova: objects ZU=1 ").empty()) << run.err();
+    const std::smatch before = run.waitFor("plenova: combo Combo1_0 [^\n]*items=([^\n]*)\n");
+    ASSERT_FALSE(before.empty()) << run.err();
+    const std::string was = before[1];
+    testing::ClickReported(run, "Flex 0 2");
+    ASSERT_TRUE(testing::XKeys("type", {"Shed"}));
+    ASSERT_TRUE(testing::XKeys("key", {"Return"}));
+    ASSERT_FALSE(run.waitFor("plenova: text Flex 0 2 = Shed\n").empty()) << run.err();
+    const std::smatch after = run.waitFor("plenova: combo Combo1_0 [^\n]*items=([^\n]*)\n");
+    ASSERT_FALSE(after.empty()) << run.err();
+    const std::string is = after[1];
+    ASSERT_FALSE(run.waitFor("plenova: mark end\n").empty()) << run.err();
+    run.finish();
+    auto items = [](const std::string& list) {
+        std::vector<std::string> out;
+        std::size_t from = 0;
+        while (from <= list.size()) {
+            const std::size_t bar = list.find('|', from);
+            out.push_back(list.substr(from, bar == std::string::npos ? bar : bar - from));
+            if (bar == std::string::npos) break;
+            from = bar + 1;
+        }
+        return out;
+    };
+    const std::vector<std::string> old = items(was), now = items(is);
+    EXPECT_EQ(std::count(old.begin(), old.end(), "Shed"), 0) << was;
+    EXPECT_EQ(std::count(now.begin(), now.end(), "Shed"), 1) << run.err();
+    // What the list held before stays.
+    for (const std::string& item : old)
+        EXPECT_NE(std::find(now.begin(), now.end(), item), now.end()) << item;
 }
 
 }  // namespace

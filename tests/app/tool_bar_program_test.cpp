@@ -14,6 +14,7 @@
 #include "document/document_file.h"
 #include "export/dxf/dxf_test_support.h"
 #include "plan/input/presets.h"
+#include "live_run.h"
 #include "program_harness.h"
 
 namespace plenova::app {
@@ -63,6 +64,41 @@ TEST(ToolBarProgramTest, ComboAndPaletteColourInTheRealWindow) {
     ASSERT_EQ(saved.DocPages(1).ZuCount, 1);
     EXPECT_EQ(saved.DocPages(1).Zu(1).LineCr, red);
     EXPECT_EQ(saved.DocPages(1).Zu(1).PaintCr, 0xFF0000);
+}
+
+// The other colour "その他の色" before any is chosen: its tool shows its own swatch, (26, 30,
+// 31) in 15 bits, and a click on it through the X server (the line-colour drop-down opened at
+// its arrow) gives the selected box and the input default that colour, not black.
+TEST(ToolBarProgramTest, TheOtherColourGivesItsSwatchBeforeOneIsChosen) {
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
+    const ProgramHome home("plenova-other-colour");
+    const std::string path = WriteDocument(home);
+    const int32_t swatch = shell::FirstOtherColor();
+    ASSERT_EQ(swatch, 214 + 256 * 247 + 65536 * 255);
+    const std::string line = "line=" + std::to_string(swatch) + " ";
+    testing::LiveRun run(home, path,
+                         "wait 300\ntool SetMode_Mark\n" + testing::BandAt(0.2, 0.2, 0.8, 0.8) +
+                             "report\npixel Color99 5 5\nwhere tool:ForeColor arrow\n"
+                             "where menu:Color99\nawait defaults " + line +
+                             "\nreport\ntool Save\nmark end\n");
+    ASSERT_TRUE(run.started());
+    ASSERT_FALSE(run.waitFor("plenova: input selected=1 ").empty()) << run.err();
+    const std::smatch shown = run.waitFor("plenova: pixel Color99 5 5 = ([^\n]*)\n");
+    ASSERT_FALSE(shown.empty()) << run.err();
+    EXPECT_EQ(shown[1], "214 247 255");
+    testing::ClickReported(run, "tool:ForeColor arrow");
+    testing::ClickReported(run, "menu:Color99");
+    const std::smatch given = run.waitFor("plenova: defaults (line=-?\\d+ )");
+    ASSERT_FALSE(given.empty()) << run.err();
+    EXPECT_EQ(given[1], line) << run.err();
+    ASSERT_FALSE(run.waitFor("plenova: mark end\n").empty()) << run.err();
+    run.finish();
+    EXPECT_EQ(run.exitCode(), 0) << run.err();
+
+    document::Document saved;
+    ASSERT_TRUE(document::DataFile_ReadWrite("I", path, saved, {}).ok());
+    ASSERT_EQ(saved.DocPages(1).ZuCount, 1);
+    EXPECT_EQ(saved.DocPages(1).Zu(1).LineCr, swatch) << run.err();
 }
 
 // The crane band of the machine input: each kind chosen in "種別" fills "機種" with the models

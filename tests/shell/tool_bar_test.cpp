@@ -552,7 +552,7 @@ TEST_F(ToolBarTest, OtherColourAndItsCancel) {
     ui.colorAnswers.push_back(std::nullopt);
     bar.DrawingStyleTool("Color_Sonota");
     EXPECT_EQ(undoSteps(), 0);
-    EXPECT_EQ(bar.SelSonotaColor, 0);
+    EXPECT_EQ(bar.SelSonotaColor, FirstOtherColor());
     ui.colorAnswers.push_back(0x123456);
     bar.DrawingStyleTool("Color_Sonota");
     EXPECT_EQ(bar.SelSonotaColor, 0x123456);
@@ -562,17 +562,21 @@ TEST_F(ToolBarTest, OtherColourAndItsCancel) {
     EXPECT_EQ(ws.input.InpSettei.PaintCr, 0x123456);
 }
 
-TEST_F(ToolBarTest, OtherColourToolGivesTheOtherColourAlsoBeforeOneWasChosen) {
-    // None chosen yet: the other colour is 0, which the tool shows and gives.
+TEST_F(ToolBarTest, OtherColourToolGivesItsSwatchColourBeforeOneWasChosen) {
+    // None chosen yet: the tool shows and gives its swatch's colour (26, 30, 31 in 15 bits),
+    // and the system colour dialog starts there.
+    const int32_t swatch = 214 + 256 * 247 + 65536 * 255;
+    EXPECT_EQ(FirstOtherColor(), swatch);
+    EXPECT_EQ(bar.SelSonotaColor, swatch);
     tools.userDropDownOpened(firstCopy("FillColor"));
     ws.input.InpSettei.PaintCr = 0x123456;
-    EXPECT_EQ(IconPixel(bt("bandColorTable", "Color99").picture(), 5, 5), 0);
+    EXPECT_EQ(IconPixel(bt("bandColorTable", "Color99").picture(), 5, 5), swatch);
     bar.DrawingStyleTool("Color99");
-    EXPECT_EQ(ws.input.InpSettei.PaintCr, 0);
+    EXPECT_EQ(ws.input.InpSettei.PaintCr, swatch);
     ui.colorAnswers.push_back(std::nullopt);
     bar.DrawingStyleTool("Color_Sonota");
     ASSERT_FALSE(ui.log.empty());
-    EXPECT_EQ(ui.log.back().text, std::to_string(16777215));  // the dialog starts at white
+    EXPECT_EQ(ui.log.back().text, std::to_string(swatch));
 }
 
 TEST_F(ToolBarTest, PatternsWidthsAndEraser) {

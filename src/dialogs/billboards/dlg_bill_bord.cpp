@@ -59,6 +59,7 @@ Dlg_BillBord::Dlg_BillBord(billboards::BillBordValues& values, document::Documen
     top->addLayout(nameFrame);
 
     tabs_ = new QTabWidget;
+    WholeTabCaptions(tabs_);
     tabs_->setObjectName("SSTab1");
     top->addWidget(tabs_);
 

@@ -46,6 +46,7 @@ Dlg_BillBordTextureList::Dlg_BillBordTextureList(billboards::TextureListSession&
     setWindowTitle(QString::fromUtf8(billboards::kPictureListCaption));
     auto* top = new QVBoxLayout(this);
     tabs_ = new QTabWidget;
+    WholeTabCaptions(tabs_);
     tabs_->setObjectName("SSTab1");
     top->addWidget(tabs_);
 

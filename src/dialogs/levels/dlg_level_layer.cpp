@@ -13,6 +13,7 @@
 #include "dialogs/levels/dlg_level_layer_object.h"
 #include "document/levels.h"
 #include "levels/visibility.h"
+#include "plan/selection.h"
 #include "plan/undo_steps.h"
 #include "plan/workspace.h"
 #include "platform/qt/qt_grid_model.h"
@@ -160,6 +161,8 @@ void DlgLevelLayer::apply() {
         parked = &ws_.PlanPages(ws_.PlanCurPageNo);
     // Level visibility records no undo step and leaves the document unchanged.
     levels::ApplyLevelFlags(doc.curPage(), rows, parked);
+    // What a hidden level governs is no longer selectable: it leaves the selection.
+    plan::SelectDropOnHiddenLevels(ws_);
     if (isSignalConnected(QMetaMethod::fromSignal(&DlgLevelLayer::refreshRequested)))
         emit refreshRequested();
     else

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -29,6 +30,12 @@ QLineEdit* Box(QWidget* parent, const char* name, const char* text) {
     auto* box = new QLineEdit(QString::fromUtf8(text), parent);
     box->setObjectName(QString::fromUtf8(name));
     return box;
+}
+
+// A note's text with its lines broken where its ideographic spaces stand: the spaces put the
+// line ends of a narrow note, and within a line they would read as gaps inside the words.
+QString Note(const char* text) {
+    return Q(text).replace(QRegularExpression(QString::fromUtf8("　+")), QStringLiteral("\n"));
 }
 
 }  // namespace
@@ -66,12 +73,16 @@ DlgVPitchCopy::DlgVPitchCopy(platform::Ui& ui, bool boxLike, bool elevation, QWi
         group.push_back(new QLabel(Q(text), parent));
         return group.back();
     };
+    auto note = [](std::vector<QLabel*>& group, QWidget* parent, const char* text) {
+        group.push_back(new QLabel(Note(text), parent));
+        return group.back();
+    };
     f1->addWidget(label(intervalLabels_, frame1, "水平間隔 :"), 2, 0);
     interval_[0] = Box(frame1, "Text2_0", "1000");
     f1->addWidget(interval_[0], 2, 1);
     f1->addWidget(label(intervalLabels_, frame1, "㎜"), 2, 2);
     f1->addWidget(
-        label(intervalLabels_, frame1, "※コピー方向・回数は、　　[OK]の後に2D画面上で設　定します。"),
+        note(intervalLabels_, frame1, "※コピー方向・回数は、　　[OK]の後に2D画面上で設　定します。"),
         2, 4);
     f1->addWidget(label(rotationLabels_, frame1, "回転角度 :"), 3, 0);
     angle_ = Box(frame1, "TextKaitenKakudo", "45");
@@ -85,7 +96,7 @@ DlgVPitchCopy::DlgVPitchCopy(platform::Ui& ui, bool boxLike, bool elevation, QWi
     upDown_[2] = UpDownFor(frame1, "UpDown3", rotationCount_, 1, 999);
     f1->addWidget(upDown_[2], 4, 3);
     f1->addWidget(label(rotationLabels_, frame1, "回"), 4, 2);
-    f1->addWidget(label(rotationLabels_, frame1, "※右回転は、「-」の数値を　入力してください。"), 3,
+    f1->addWidget(note(rotationLabels_, frame1, "※右回転は、「-」の数値を　入力してください。"), 3,
                   4, 2, 1);
     v->addWidget(frame1);
 
@@ -100,7 +111,7 @@ DlgVPitchCopy::DlgVPitchCopy(platform::Ui& ui, bool boxLike, bool elevation, QWi
     interval_[1] = Box(frame2, "Text2_1", "1000");
     f2->addWidget(interval_[1], 1, 1);
     f2->addWidget(label(vIntervalLabels_, frame2, "㎜"), 1, 2);
-    downNote_ = label(vIntervalLabels_, frame2, "※下方向へは、「-」の数　値を入力してください。");
+    downNote_ = note(vIntervalLabels_, frame2, "※下方向へは、「-」の数　値を入力してください。");
     downNote_->setObjectName("Label2_3");
     downNote_->setVisible(!elevation);
     f2->addWidget(downNote_, 1, 4);
@@ -112,7 +123,7 @@ DlgVPitchCopy::DlgVPitchCopy(platform::Ui& ui, bool boxLike, bool elevation, QWi
     f2->addWidget(upDown_[0], 2, 3);
     f2->addWidget(label(vCountLabels_, frame2, "回"), 2, 2);
     bothNote_ = new QLabel(
-        Q("※水平方向にもピッチコピーす　る場合は、回数は[OK]の後　　2D画面上で設定します。"),
+        Note("※水平方向にもピッチコピーす　る場合は、回数は[OK]の後　　2D画面上で設定します。"),
         frame2);
     bothNote_->setObjectName("Label2_4");
     f2->addWidget(bothNote_, 3, 0, 1, 3);

@@ -53,6 +53,7 @@ BeamSectionListDialog::BeamSectionListDialog(properties::HaikinHariDanmenList& l
     auto* columns = MakeGrid(this);  // "柱配筋": shown, nothing kept
     columns->setRowCount(kSpareRows);
     tabs_ = new QTabWidget;
+    WholeTabCaptions(tabs_);
     tabs_->addTab(grid_, U("梁配筋"));
     tabs_->addTab(columns, U("柱配筋"));
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) {

@@ -81,6 +81,7 @@ ColourWidthDialog::ColourWidthDialog(properties::ColourWidthDialog& values, Colo
     notice->setVisible(values.ShowNotice || !values.ShowWidth);
 
     auto* tabs = new QTabWidget;
+    WholeTabCaptions(tabs);
     tabs->setObjectName("SSTab1");
     tabs->addTab(colourPage, QString::fromUtf8("色"));
     tabs->addTab(widthPage, QString::fromUtf8("線太さ"));

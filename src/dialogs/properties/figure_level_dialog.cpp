@@ -181,6 +181,7 @@ FigureLevelDialog::FigureLevelDialog(properties::FigureLevelDialog& values,
                     [this] { return values_.SetToumeiAri != 0; });
 
     tabs_ = new QTabWidget;
+    WholeTabCaptions(tabs_);
     tabs_->addTab(sizePage, QString::fromUtf8("サイズ"));
     tabs_->addTab(levelPage, QString::fromUtf8(elevation ? "奥行き" : "レベル"));
     tabs_->addTab(colourPage, QString::fromUtf8("色・線"));

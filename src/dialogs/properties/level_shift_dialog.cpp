@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -24,11 +24,18 @@ LevelShiftDialog::LevelShiftDialog(properties::LevelShiftDialog& values, QWidget
         QString::fromUtf8(values.elevationMode ? "3D奥行きの増減設定" : "3Dレベルの増減設定"));
     auto* label =
         new QLabel(QString::fromUtf8(values.elevationMode ? "奥行き変更量:" : "レベル変更量:"));
-    plus_ = new QRadioButton(QString::fromUtf8("＋"));
-    minus_ = new QRadioButton(QString::fromUtf8("－"));
+    // The sign: two push-style option buttons, one of them down.
+    plus_ = new QToolButton;
+    minus_ = new QToolButton;
     auto* signs = new QButtonGroup(this);
-    signs->addButton(plus_);
-    signs->addButton(minus_);
+    signs->setExclusive(true);
+    int k = 0;
+    for (QToolButton* b : {plus_, minus_}) {
+        b->setObjectName(QStringLiteral("Option1_%1").arg(k++));
+        b->setText(QString::fromUtf8(b == plus_ ? "＋" : "－"));
+        b->setCheckable(true);
+        signs->addButton(b);
+    }
     (values.Su < 0 ? minus_ : plus_)->setChecked(true);
     text_ = new QLineEdit;
     text_->setObjectName("Text1");

@@ -8,7 +8,7 @@
 #include "properties/dialog_port.h"
 
 class QLineEdit;
-class QRadioButton;
+class QToolButton;
 
 namespace plenova::dialogs {
 
@@ -25,8 +25,8 @@ class LevelShiftDialog : public QDialog {
   private:
     properties::LevelShiftDialog& values_;
     QLineEdit* text_;
-    QRadioButton* plus_;
-    QRadioButton* minus_;
+    QToolButton* plus_;
+    QToolButton* minus_;
 };
 
 }  // namespace plenova::dialogs

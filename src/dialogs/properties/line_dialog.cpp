@@ -314,6 +314,7 @@ LineDialog::LineDialog(properties::LineDialog& values, const properties::DialogC
     colourLayout->addLayout(lengthRow);
 
     tabs_ = new QTabWidget;
+    WholeTabCaptions(tabs_);
     tabs_->addTab(shapePage, QString::fromUtf8("形状・サイズ"));
     tabs_->addTab(levelPage,
                   QString::fromUtf8(elevation_ ? "立面ラインからの水平位置" : "3D レベル"));

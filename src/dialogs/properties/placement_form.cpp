@@ -69,6 +69,7 @@ PlacementForm::PlacementForm(const char* objectName, const char* caption,
     colourPage_ = new QVBoxLayout(colourPage);
     levelListButton_ = MakeLevelListButton();
     tabs_ = new QTabWidget;
+    WholeTabCaptions(tabs_);
     tabs_->addTab(levelPage, QString::fromUtf8("3D レベル"));
     tabs_->addTab(colourPage, QString::fromUtf8("色"));
 

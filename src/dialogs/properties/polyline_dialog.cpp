@@ -124,6 +124,7 @@ PolylineDialog::PolylineDialog(properties::PolylineDialog& values,
     colours_.attach(this, palette_, fill, line, {.style = 0}, [] { return false; });
 
     tabs_ = new QTabWidget;
+    WholeTabCaptions(tabs_);
     tabs_->addTab(shapePage, U("形状・サイズ"));
     tabs_->addTab(levelPage, U("3D レベル"));
     tabs_->addTab(colourPage, U("色"));

@@ -78,6 +78,7 @@ SlopeDialog::SlopeDialog(properties::SlopeDialog& values, const properties::Dial
     ratioGrid->addWidget(text1_[2], 1, 2, 1, 2);
     ratioGrid->setRowStretch(2, 1);
     tabs_ = new QTabWidget;
+    WholeTabCaptions(tabs_);
     tabs_->setObjectName("SSTab1");
     tabs_->addTab(actual, U(elevation_ ? "実際の位置で設定" : "実際のレベルで設定"));
     tabs_->addTab(ratio, U(elevation_ ? "勾配開始位置と比率設定" : "勾配下方レベルと比率設定"));

@@ -116,6 +116,7 @@ StairsDialog::StairsDialog(properties::StairsDialog& values, const properties::D
     colourLayout->addStretch();
     colours_.attach(this, palette_, fill, line, {.style = 1}, [] { return true; });
     auto* tabs = new QTabWidget;
+    WholeTabCaptions(tabs);
     tabs->addTab(stairsPage, U("階段"));
     tabs->addTab(colourPage, U("色"));
 

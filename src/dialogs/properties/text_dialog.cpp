@@ -213,6 +213,7 @@ TextDialog::TextDialog(properties::TextDialog& values, const properties::DialogC
     levelLayout->addStretch();
 
     tabs_ = new QTabWidget;
+    WholeTabCaptions(tabs_);
     tabs_->setObjectName("SSTab1");
     tabs_->addTab(fontPage, QString::fromUtf8("フォント"));
     tabs_->addTab(levelPage, QString::fromUtf8("3D レベル"));

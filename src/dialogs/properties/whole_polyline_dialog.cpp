@@ -151,6 +151,7 @@ WholePolylineDialog::WholePolylineDialog(properties::WholePolylineDialog& values
     shapeLayout->addStretch();
 
     tabs_ = new QTabWidget;
+    WholeTabCaptions(tabs_);
     tabs_->setObjectName("TabStrip1");
     tabs_->addTab(shapePage, U("形状・サイズ"));
     if (hasGrid_) {

@@ -409,6 +409,16 @@ void PropertyGridDialog::afterEdit(int r, int c) {
         grid_.setCheck(r - kFixed, c, model_.cellChecked(r, c) == GridModel::CellCheck::Checked);
     else
         grid_.afterEdit(r - kFixed, c, model_.textMatrix(r, c));
+    // A name or text typed into a row joins the name filter's list at once when the list does
+    // not hold it yet (a billboard's picture column is edited through its dialog, not here).
+    if (c == g::ColName || c == g::ColText) {
+        const QString typed = Q(model_.textMatrix(r, c));
+        if (!typed.isEmpty() && names_->findText(typed, Qt::MatchExactly) < 0) {
+            names_->addItem(typed);
+            names_->setEnabled(true);
+            nameCheck_->setEnabled(true);
+        }
+    }
     showRow(r - kFixed);
     // The edited column as wide as its content now needs (a typed name shows whole), at most
     // ten times "CC"; the columns edited through dialogs keep their widths.

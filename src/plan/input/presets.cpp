@@ -171,6 +171,10 @@ std::optional<int32_t> PaletteColor(std::string_view name) {
     return Widen15(c[0], c[1], c[2]);
 }
 
+int32_t FirstOtherColor() {
+    return Widen15(26, 30, 31);
+}
+
 std::string PaletteToolName(int k) {
     return (k < 10 ? "Color0" : "Color") + std::to_string(k);
 }

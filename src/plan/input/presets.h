@@ -73,6 +73,9 @@ int32_t Widen15(int r, int g, int b);
 std::optional<int32_t> PaletteColor(std::string_view toolName);
 // The name of palette tool k (1..40): "Color01" … "Color40".
 std::string PaletteToolName(int k);
+// The other colour before one is chosen: what "Color99" shows and gives at the start, the
+// 15-bit swatch (26, 30, 31) widened like the palette's.
+int32_t FirstOtherColor();
 
 // ---------------------------------------------------------------------------------------------
 // Input defaults
