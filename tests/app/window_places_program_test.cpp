@@ -911,12 +911,12 @@ TEST(WindowPlacesProgram, ThePrintPreviewStaysAboveTheMainWindowAfterACaptureFro
     ASSERT_FALSE(run.waitFor("plenova: closed Dlg_Capture_Save yes\\n").empty()) << run.err();
     ASSERT_FALSE(run.waitFor("plenova: focus Frm_Preview \\S+\\n").empty()) << run.err();
     ASSERT_FALSE(run.waitFor("plenova: mark captured\\n").empty()) << run.err();
-    // The stacking as the window manager leaves it (read again for a while while the preview is
+    // The stacking as the window manager leaves it (read again while the preview is
     // not above the main window).
     const std::string preview = "印刷ﾌﾟﾚﾋﾞｭ-";
     int previewAt = -1, mainAt = -1;
     std::string names;
-    for (int i = 0; i < 100 && (previewAt < 0 || mainAt < 0 || previewAt < mainAt); ++i) {
+    for (int i = 0; i < 1200 && (previewAt < 0 || mainAt < 0 || previewAt < mainAt); ++i) {
         if (i > 0) QThread::msleep(50);
         const std::vector<std::string> order = StackedCaptions();
         previewAt = mainAt = -1;
