@@ -65,9 +65,13 @@ class FrameWatch : public QObject {
                    !FrameOf(*window_).isNull()) {
             done_ = true;
             // After the event: the window system's move that came with the frame is handled
-            // first, then the window goes to its place.
-            QTimer::singleShot(0, window_.data(), place_);
-            deleteLater();
+            // first, then the window goes to its place. The watch goes only then, so that
+            // whoever asks whether the window still waits for its place is told so until it
+            // stands there.
+            QTimer::singleShot(0, this, [this] {
+                if (window_ && window_->isVisible()) place_();
+                deleteLater();
+            });
         }
         return false;
     }
@@ -76,9 +80,17 @@ class FrameWatch : public QObject {
     void startWaiting() {
         if (waiting_) return;
         waiting_ = true;
-        QTimer::singleShot(kFrameWaitMs, this, [this] { deleteLater(); });
+        // Where another window of the program already has a frame, a window manager runs and
+        // frames this one too, however late a busy machine lets it come; without one no frame
+        // comes, and the watch gives up soon.
+        bool managed = false;
+        for (const QWidget* other : QApplication::topLevelWidgets())
+            if (other != window_ && other->isVisible() && !FrameOf(*other).isNull()) managed = true;
+        QTimer::singleShot(managed ? kManagedFrameWaitMs : kFrameWaitMs, this,
+                           [this] { deleteLater(); });
     }
     static constexpr int kFrameWaitMs = 3000;
+    static constexpr int kManagedFrameWaitMs = 30000;
     QPointer<QWidget> window_;
     std::function<void()> place_;
     bool done_ = false;

@@ -137,7 +137,8 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
 // 33 million pixels (outside the 512 × 512 or smaller screen some of them declare), and a JPEG
 // of 632 bytes whose header declares 4000 × 4000 pixels. Each took about a second to decode and
 // 60 to 140 MB, and several times as much where the program goes on with the picture. Flat
-// pictures of 2000 × 2000 in a few hundred bytes still decode.
+// pictures of 2000 × 2000 in a few hundred bytes still decode. The regression inputs also hold
+// a progressive JPEG of 49 KB and thousands of scans, refused on every path as well.
 TEST(ImageCodecTest, PicturesLargerThanTheirBytesCanCarryAreRefused) {
     struct Input {
         std::string name;
@@ -148,7 +149,7 @@ TEST(ImageCodecTest, PicturesLargerThanTheirBytesCanCarryAreRefused) {
         for (const auto& e :
              std::filesystem::directory_iterator(std::string(PLENOVA_FUZZ_DIR "/regressions/") + target))
             inputs.push_back({e.path().filename().string(), ReadBytes(e.path())});
-    ASSERT_EQ(inputs.size(), 19u);
+    ASSERT_EQ(inputs.size(), 21u);
     QtImageCodec codec;
     const Image flat(16, 16, 0xFF3366CCu);
     std::vector<uint8_t> jpeg = codec.encode(flat, ImageFormat::Jpeg, 90);
@@ -164,7 +165,7 @@ TEST(ImageCodecTest, PicturesLargerThanTheirBytesCanCarryAreRefused) {
 
     for (const Input& input : inputs) {
         SCOPED_TRACE(input.name);
-        ASSERT_LT(input.bytes.size(), 1000u);
+        ASSERT_LT(input.bytes.size(), 50'000u);
         EXPECT_TRUE(DecodeQImage(input.bytes).isNull());
         EXPECT_FALSE(codec.decode(input.bytes));
         QMimeData offered;
