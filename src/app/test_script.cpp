@@ -791,6 +791,20 @@ QModelIndex LastEntry(const QAbstractItemView& view) {
     return last;
 }
 
+// "plenova: combo NAME shown=0|1 current=TEXT items=A|B|…": the entries of the combo box NAME
+// inside `in`, the one shown and whether it shows ("plenova: no combo NAME" when there is none).
+void ReportCombo(const QWidget& in, const QString& name) {
+    if (auto* combo = in.findChild<QComboBox*>(name)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        std::fprintf(stderr, "plenova: combo %s shown=%d current=%s items=%s\n", qPrintable(name),
+                     combo->isVisible() ? 1 : 0, qPrintable(combo->currentText()),
+                     qPrintable(items.join('|')));
+    } else {
+        std::fprintf(stderr, "plenova: no combo %s\n", qPrintable(name));
+    }
+}
+
 // Whether the window `top` shows where it stays: the window system shows it, and it waits no
 // more for the window manager's frame to take its place again (a window manager frames a new
 // window a moment after it shows; the window then moves to its place). Where it shows on the
@@ -1482,15 +1496,7 @@ struct ScriptAnswers {
         }
         if (a.value(0) == "combo") {
             // "modal combo NAME": the entries of the dialog's combo box NAME and the one shown.
-            if (auto* combo = w->findChild<QComboBox*>(a.value(1))) {
-                QStringList items;
-                for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-                std::fprintf(stderr, "plenova: combo %s shown=%d current=%s items=%s\n",
-                             qPrintable(a.value(1)), combo->isVisible() ? 1 : 0,
-                             qPrintable(combo->currentText()), qPrintable(items.join('|')));
-            } else {
-                std::fprintf(stderr, "plenova: no combo %s\n", qPrintable(a.value(1)));
-            }
+            ReportCombo(*w, a.value(1));
             modal.pop_front();
             return;
         }
@@ -2173,15 +2179,7 @@ struct Player {
                 }
             } else if (c == "combo") {
                 // "combo NAME": the entries of a combo box, the one shown and whether it shows.
-                if (auto* combo = window.findChild<QComboBox*>(w.value(1))) {
-                    QStringList items;
-                    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-                    std::fprintf(stderr, "plenova: combo %s shown=%d current=%s items=%s\n",
-                                 qPrintable(w.value(1)), combo->isVisible() ? 1 : 0,
-                                 qPrintable(combo->currentText()), qPrintable(items.join('|')));
-                } else {
-                    std::fprintf(stderr, "plenova: no combo %s\n", qPrintable(w.value(1)));
-                }
+                ReportCombo(window, w.value(1));
             } else if (c == "defaults") {
                 std::fprintf(stderr, "plenova: defaults %s\n", qPrintable(defaultsText()));
             } else if (c == "answer") {
