@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLibraryInfo>
+#include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
@@ -60,7 +62,23 @@ struct Program : MainWindowPorts {
     void closeSplash() override {
         if (splash && splash->isVisible()) splash->close();
     }
-    void closed() override { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }
+    // The main window has closed: it asked what was to be asked and kept the settings, so the
+    // program ends whatever other windows are open. Each of them still shown is closed through
+    // its own close first, while everything it reaches is alive; one that stays open (the
+    // display levels window leaves only through its own button) no longer keeps the program
+    // running. (QCoreApplication::quit() is only a request that any window refusing its close
+    // cancels: the program would stay in its loop holding the instance lock, and the next start
+    // would be told the program is already running.)
+    void closed() override {
+        QTimer::singleShot(0, qApp, [] {
+            QList<QPointer<QWidget>> shown;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) shown.append(w);
+            for (const QPointer<QWidget>& w : shown)
+                if (w && w->isVisible()) w->close();
+            QCoreApplication::exit(0);
+        });
+    }
 
     void startMainWindow();
     void grabAfterFirstPaint();

@@ -14,6 +14,7 @@
 #include "document/document.h"
 #include "document/document_file.h"
 #include "program_harness.h"
+#include "shell/command_line.h"
 
 namespace plenova::app {
 namespace {
@@ -256,6 +257,41 @@ TEST(LevelsProgram, HidingTheLevelOfASelectedObjectLetsItGo) {
     ASSERT_TRUE(page.Kai.contains(0));
     EXPECT_EQ(page.Kai(0).ShowFlg, 0) << "the ground level was hidden\n" << run.err();
     EXPECT_EQ(page.Zu(1).SelFlg, 0) << "saved marked as selected";
+}
+
+// The program ends when its main window closes, whatever tool windows are open: the display
+// levels window, which leaves only through its own button, opened with its tool through the X
+// server and left open, and the program closed through "終了" of the file menu, clicked at its
+// pixels. The process ends by itself, and the next start is not refused as a second instance.
+TEST(LevelsProgram, TheProgramEndsWithTheLevelsWindowOpen) {
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
+    const ProgramHome home("plenova-levels-quit");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(testing::WriteOnePageDocument(
+        path, [](document::Document&, document::PageData& page) { TwoLevels(page); }));
+    const std::string window = "plenova::dialogs::DlgLevelLayer[表示レベル設定]";
+    // The script's last line outlasts the test's wait for the end: the script's own end, which
+    // closes the window, must not be what ends the program.
+    testing::LiveRun run(home, path,
+                         "wait 300\nwhere tool:LevelLayer\nawait shown " + window +
+                             "\nwhere menu:mnuFile\nwhere menu:End\n"
+                             "await closed frmMain 900000\nmark still running\n");
+    ASSERT_TRUE(run.started());
+    testing::ClickReported(run, "tool:LevelLayer");
+    ASSERT_FALSE(run.waitFor("plenova: shown " + testing::Literal(window) + " yes\n").empty())
+        << run.err();
+    testing::ClickReported(run, "menu:mnuFile");
+    testing::ClickReported(run, "menu:End");
+    // Generous for a busy machine: the end comes at once after the close.
+    run.finish(180000);
+    EXPECT_EQ(run.exitCode(), 0) << "the program did not end after its main window closed\n"
+                                 << run.err();
+
+    const testing::ProgramResult again = home.runOn(path, "mark second start\n");
+    ASSERT_TRUE(again.finished) << again.err;
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.err.find(shell::kMsgAlreadyRunning), std::string::npos) << again.err;
+    EXPECT_NE(again.err.find("plenova: mark second start\n"), std::string::npos) << again.err;
 }
 
 }  // namespace
