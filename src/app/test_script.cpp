@@ -1797,6 +1797,12 @@ struct Player {
     QMap<QString, QString> reported;  // what "state PATH" and "mapping" lines wrote last
     QString lastCamera;     // the camera the last "camera" line wrote
     QRect lastPlanPlace;    // the plan's place in the main window at the last "mapping" line
+    // The plan's last paint on the screen: the full repaint its picture came from and its size.
+    struct PlanShown {
+        int repaints = -1;
+        QSize size;
+    };
+    std::shared_ptr<PlanShown> planShown = std::make_shared<PlanShown>();
 
     QPointF at(const QStringList& w, int i) const {
         const QWidget* plan = window.plan();
@@ -2244,7 +2250,10 @@ struct Player {
                 const QRect place(o, plan->size());
                 if (c == "await") {
                     if (!awaiting.isValid()) awaiting.start();
-                    const bool drawn = ws.RefreshFlg == 0 && plan->retained().size() == plan->size();
+                    // Drawn at its size, and that picture painted on the screen.
+                    const bool drawn = ws.RefreshFlg == 0 && plan->retained().size() == plan->size() &&
+                                       planShown->repaints == plan->fullRepaints() &&
+                                       planShown->size == plan->size();
                     if ((place == lastPlanPlace || !drawn) && awaiting.elapsed() < kAwaitMs) {
                         --next;
                         QTimer::singleShot(50, [self] { self->step(self); });
@@ -2821,6 +2830,11 @@ void RunTestScript(MainWindow& window, const std::string& path, std::function<vo
     if (!answers) answers = StartTestScriptAnswers(std::string());
     auto player =
         std::make_shared<Player>(Player{window, {}, 0, {}, std::move(done), std::move(answers)});
+    if (PlanSurface* plan = window.plan())
+        QObject::connect(plan, &PlanSurface::painted, plan, [shown = player->planShown, plan] {
+            shown->repaints = plan->fullRepaints();
+            shown->size = plan->size();
+        });
     if (f.open(QIODevice::ReadOnly))
         player->lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
     // The lines up to "started" answered the dialogs of start-up.

@@ -164,8 +164,9 @@
 //   mapping            writes "plenova: mapping L B R T plan X Y W H": the plan's window (left,
 //                      bottom, right, top in mm) and the plan surface's place and size in pixels
 //                      inside the main window; "await mapping" the same once the plan stands at
-//                      another place or has another size than at the last "mapping" line and
-//                      shows its page drawn at it (at most 10 s: then as it is)
+//                      another place or has another size than at the last "mapping" line (or
+//                      at the first) and shows its page drawn at it, painted on the screen (at
+//                      most a minute: then as it is)
 //   cursor FX FY       the mouse pointer moves to that point of the plan (without an event)
 //   popup BAND SX SY   the pop-up menu BAND opens (without waiting) at that point of the screen
 //                      (fractions of its size)

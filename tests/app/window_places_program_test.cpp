@@ -732,7 +732,8 @@ QRect RedOnScreen(const QRect& area) {
 // plan's mapping reported before and after the user's click on 指定 (the first band change
 // after the document was read: the band of the tool that was on goes).
 const std::string kOpenThenMark =
-    "placed\nmapping\nlayout\nwhere tool:SetMode_Mark\nawait state tool:SetMode_Mark = checked\n"
+    "placed\nawait mapping\nlayout\nwhere tool:SetMode_Mark\n"
+    "await state tool:SetMode_Mark = checked\n"
     "await mapping\nlayout\n";
 
 bool WriteRedBoxSite(const std::string& path) {
