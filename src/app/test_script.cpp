@@ -2331,6 +2331,22 @@ struct Player {
                 awaiting.invalidate();
                 std::fprintf(stderr, "plenova: drops %d on %s\n", answers->input->drops(),
                              qPrintable(answers->input->dropTarget()));
+            } else if (c == "clicks" || (c == "await" && w.value(1) == "clicks")) {
+                // "clicks": the clicks the plan's tool has taken of its input so far and the
+                // snap distance (plan mm) in which a click counts as on the same point; "await
+                // clicks N" the same once the tool has taken N (or after a while, as it is then).
+                const auto& ws = window.shell().ws;
+                if (c == "await") {
+                    if (!awaiting.isValid()) awaiting.start();
+                    if (ws.input.ClickNum != w.value(2).toInt() && awaiting.elapsed() < kAwaitMs) {
+                        --next;
+                        QTimer::singleShot(50, [self] { self->step(self); });
+                        return;
+                    }
+                    awaiting.invalidate();
+                }
+                std::fprintf(stderr, "plenova: clicks %d snap %.6f\n", int(ws.input.ClickNum),
+                             static_cast<double>(ws.SnapDist));
             } else if (c == "await" && w.value(1) == "counts") {
                 // "await counts WANT": as "counts", once they show WANT ("ZU=4"; or after a
                 // while, as they are then): the line runs again until then.

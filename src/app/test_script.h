@@ -32,6 +32,10 @@
 //   counts             writes "plenova: objects ZU=n MC=n AS=n KK=n GT=n" (the current page);
 //                      "await counts WANT" the same once they show WANT ("ZU=4"; at most a minute:
 //                      then as they are)
+//   clicks             writes "plenova: clicks N snap S": the clicks the plan's tool has taken
+//                      of its input so far and the distance S (mm on the plan) within which a
+//                      click counts as on the same point; "await clicks N" the same once the
+//                      tool has taken N (at most a minute: then as it is)
 //   modal file PATH    the next file dialog is answered with PATH
 //   modal click TEXT   the next modal dialog gets a click on its button TEXT (caption or
 //                      object name)
