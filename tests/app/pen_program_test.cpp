@@ -83,5 +83,51 @@ TEST(PenProgramTest, StrokeIsSavedAsAPenFigureAndTheEraserCutsIt) {
     EXPECT_TRUE(gap) << second;
 }
 
+// A line drawn with its tool gets an H section in its dialog, B 300 and H 500; then the pen
+// width "中" (400) is chosen for it, and its dialog is opened again and confirmed untouched. The
+// pen width widens the line on the plan only: the saved line has the line width 400 and its
+// section sizes as they were set, B 300 and H 500.
+TEST(PenProgramTest, PenWidthOfALineLeavesItsSectionSize) {
+    const struct Row {
+        const char* shape;  // the dialog's shape button
+        int16_t keijo;      // the line's section code it gives
+    } rows[] = {
+        {"OptionKeijyo_2", ZukeiData::ShapeHBeam},
+        {"OptionKeijyo_3", ZukeiData::ShapeHBeamTurned},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.shape);
+        const testing::ProgramHome home("plenova-pen-width");
+        const std::string path = (home.root / "site.ZVQ").string();
+        ASSERT_TRUE(
+            testing::WriteOnePageDocument(path, [](document::Document&, document::PageData&) {}));
+        const std::string err = home.runChecked(
+            path,
+            "wait 200\ntool Free\ntool SetMode_Line\n" + testing::ClickAt(0.30, 0.50) +
+                testing::ClickAt(0.70, 0.50) + "await counts ZU=1\nreport\n" +
+                "modal set " + r.shape +
+                " x\nmodal set TextWidth 300\nmodal set TextThick 500\n"
+                "modal set TextTf 20\nmodal set TextTw 12\nmodal click OK\ntool Level\n"
+                "tool PenWidth3\nmodal click OK\ntool Level\nreport\ntool Save\n",
+            120000);
+        EXPECT_NE(err.find("plenova: objects ZU=1 "), std::string::npos) << err;
+        EXPECT_NE(err.find("plenova: input selected=1 "), std::string::npos) << err;
+
+        const document::Document doc = testing::ReadDocument(path);
+        const document::PageData& page = doc.DocPages(1);
+        ASSERT_EQ(page.ZuCount, 1);
+        const ZukeiData& line = page.Zu(1);
+        EXPECT_EQ(line.Syu, ZukeiData::SyuLine);
+        EXPECT_EQ(line.Keijo3D, r.keijo) << err;
+        EXPECT_FLOAT_EQ(line.LineWidth, 400) << err;
+        ASSERT_TRUE(line.Size3D.contains(6));
+        EXPECT_FLOAT_EQ(line.Size3D(1), 300) << err;
+        EXPECT_FLOAT_EQ(line.Size3D(2), 500);
+        EXPECT_FLOAT_EQ(line.Size2, 500);
+        EXPECT_FLOAT_EQ(line.Size3D(5), 20);
+        EXPECT_FLOAT_EQ(line.Size3D(6), 12);
+    }
+}
+
 }  // namespace
 }  // namespace plenova::app
