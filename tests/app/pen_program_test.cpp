@@ -104,8 +104,7 @@ TEST(PenProgramTest, PenWidthOfALineLeavesItsSectionSize) {
         const std::string err = home.runChecked(
             path,
             "wait 200\ntool Free\ntool SetMode_Line\n" + testing::ClickAt(0.30, 0.50) +
-                testing::ClickAt(0.70, 0.50) + "await counts ZU=1\nreport\n" +
-                "modal set " + r.shape +
+                testing::ClickAt(0.70, 0.50) + "await counts ZU=1\nreport\nmodal set " + r.shape +
                 " x\nmodal set TextWidth 300\nmodal set TextThick 500\n"
                 "modal set TextTf 20\nmodal set TextTw 12\nmodal click OK\ntool Level\n"
                 "tool PenWidth3\nmodal click OK\ntool Level\nreport\ntool Save\n",
