@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QListView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -22,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QMap>
 #include <QMenu>
@@ -49,8 +49,8 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeView>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -66,12 +66,12 @@
 #include "app/plan_surface.h"
 #include "app/tab_strip.h"
 #include "app/tool_bar_binding.h"
-#include "dialogs/properties/colour_picker.h"
-#include "dialogs/scroll_pad.h"
 #include "dialogs/billboards/thumbnail_pane.h"
 #include "dialogs/frm_capture.h"
 #include "dialogs/frm_preview.h"
 #include "dialogs/machine_control_window.h"
+#include "dialogs/properties/colour_picker.h"
+#include "dialogs/scroll_pad.h"
 #include "platform/qt/qt_merged_header.h"
 #include "view3d/view3d_widget.h"
 
@@ -462,15 +462,18 @@ void ReportWhere(const QString& name, const QWidget* w) {
                 bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center());
         } else if (const auto* tool = qobject_cast<const QToolButton*>(w);
                    tool && at[0] == "arrow") {
-            // "arrow": the part of a drop-down tool button that opens its list.
+            // "arrow": the part of a drop-down tool's button that opens its list.
             QStyleOptionToolButton opt;
             opt.initFrom(tool);
             opt.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
-            opt.features = QStyleOptionToolButton::MenuButtonPopup;
-            p = tool->mapToGlobal(tool->style()
-                                      ->subControlRect(QStyle::CC_ToolButton, &opt,
-                                                       QStyle::SC_ToolButtonMenu, tool)
-                                      .center());
+            opt.features =
+                QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+            opt.toolButtonStyle = tool->toolButtonStyle();
+            opt.iconSize = tool->iconSize();
+            p = tool->mapToGlobal(
+                tool->style()
+                    ->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButtonMenu, tool)
+                    .center());
         } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
             // "arrow": the button that opens its list; "I": the entry I of its open list.
             if (at[0] == "arrow") {
@@ -2038,15 +2041,19 @@ struct Player {
     }
     // "checked NAME": whether the tool is checked, and what its shown button shows.
     void reportChecked(const QString& name) {
+        std::fprintf(stderr, "plenova: checked %s %s\n", qPrintable(name),
+                     qPrintable(checkedOf(name)));
+    }
+    QString checkedOf(const QString& name) const {
         QAction* action = firstAction(name.toStdString());
         const auto* button = qobject_cast<QToolButton*>(shownTool(name.toStdString()));
-        std::fprintf(stderr, "plenova: checked %s action=%s button=%s\n", qPrintable(name),
-                     !action               ? "none"
-                     : action->isChecked() ? "1"
-                                           : "0",
-                     !button               ? "none"
-                     : button->isChecked() ? "1"
-                                           : "0");
+        return QStringLiteral("action=%1 button=%2")
+            .arg(!action               ? "none"
+                 : action->isChecked() ? "1"
+                                       : "0")
+            .arg(!button               ? "none"
+                 : button->isChecked() ? "1"
+                                       : "0");
     }
     // "enabled NAME": whether the tool can be used, as its menu entry (action) and its shown
     // button show it: "action=A button=B".
@@ -2514,6 +2521,22 @@ struct Player {
                 awaiting.invalidate();
                 std::fprintf(stderr, "plenova: drops %d on %s\n", answers->input->drops(),
                              qPrintable(answers->input->dropTarget()));
+            } else if (c == "clicks" || (c == "await" && w.value(1) == "clicks")) {
+                // "clicks": the clicks the plan's tool has taken of its input so far and the
+                // snap distance (plan mm) in which a click counts as on the same point; "await
+                // clicks N" the same once the tool has taken N (or after a while, as it is then).
+                const auto& ws = window.shell().ws;
+                if (c == "await") {
+                    if (!awaiting.isValid()) awaiting.start();
+                    if (ws.input.ClickNum != w.value(2).toInt() && awaiting.elapsed() < kAwaitMs) {
+                        --next;
+                        QTimer::singleShot(50, [self] { self->step(self); });
+                        return;
+                    }
+                    awaiting.invalidate();
+                }
+                std::fprintf(stderr, "plenova: clicks %d snap %.6f\n", int(ws.input.ClickNum),
+                             static_cast<double>(ws.SnapDist));
             } else if (c == "await" && w.value(1) == "counts") {
                 // "await counts WANT": as "counts", once they show WANT ("ZU=4"; or after a
                 // while, as they are then): the line runs again until then.
@@ -2544,6 +2567,18 @@ struct Player {
                     awaiting.invalidate();
                     std::fprintf(stderr, "plenova: enabled %s %s\n", qPrintable(path),
                                  qPrintable(enabledOf(path)));
+                    continue;
+                }
+                if (w.value(1) == "checked") {
+                    // "await checked NAME = WANT": as "checked NAME", once it shows WANT.
+                    if (!awaiting.isValid()) awaiting.start();
+                    if (checkedOf(path) != want && awaiting.elapsed() < kAwaitMs) {
+                        --next;
+                        QTimer::singleShot(50, [self] { self->step(self); });
+                        return;
+                    }
+                    awaiting.invalidate();
+                    reportChecked(path);
                     continue;
                 }
                 QWidget* target = path.startsWith("tool:") ? shownTool(path.mid(5).toStdString())

@@ -32,6 +32,10 @@
 //   counts             writes "plenova: objects ZU=n MC=n AS=n KK=n GT=n" (the current page);
 //                      "await counts WANT" the same once they show WANT ("ZU=4"; at most a minute:
 //                      then as they are)
+//   clicks             writes "plenova: clicks N snap S": the clicks the plan's tool has taken
+//                      of its input so far and the distance S (mm on the plan) within which a
+//                      click counts as on the same point; "await clicks N" the same once the
+//                      tool has taken N (at most a minute: then as it is)
 //   modal file PATH    the next file dialog is answered with PATH
 //   modal click TEXT   the next modal dialog gets a click on its button TEXT (caption or
 //                      object name)
@@ -88,7 +92,8 @@
 //   modal where NAME   writes "plenova: where NAME X Y", where the dialog's control NAME shows
 //                      on the screen ("NAME I" a tab, "NAME R C" a cell, "NAME header C" a
 //                      list's column header, "NAME up", "NAME down", "NAME thumb" the parts of
-//                      a scroll bar, "NAME arrow" the button that opens a combo box's list,
+//                      a scroll bar, "NAME arrow" the button that opens a combo box's list
+//                      (or the part of a drop-down tool's button that opens its list),
 //                      "NAME I" the entry I of its open list), once the modal dialog up has
 //                      that control shown (a minute at most: a dialog that a click through the
 //                      window system opens comes up a moment later); "modal state NAME" writes
@@ -157,7 +162,8 @@
 //                      given to its window in the same way, the pointer moved there first; writes
 //                      "plenova: at tool NAME GX GY on WIDGET" (the point on the screen)
 //   checked NAME       writes "plenova: checked NAME action=A button=B": whether the tool is
-//                      checked (1, 0, none) and what its shown button shows (1, 0, none)
+//                      checked (1, 0, none) and what its shown button shows (1, 0, none);
+//                      "await checked NAME = action=A button=B" the same once it shows that
 //   enabled NAME       writes "plenova: enabled NAME action=A button=B": whether the tool can
 //                      be used (1, 0, none), as its menu entry and its shown button show it;
 //                      "await enabled NAME = action=A button=B" the same once it shows that
@@ -234,17 +240,16 @@
 //                      page tab (from 1), the current page and the tabs' captions
 //   ends PATH          writes "plenova: ends PATH rows=N shown=S bar=X Y W H handle=X Y W H
 //                      view=X Y W H pick=X Y value=V/MAX step=S page=P arrow=X Y W H" of the
-//                      list, grid, tree or picture pane PATH (as for "where"): whether its last entry shows whole (S 1 or 0), its
-//                      vertical scroll bar and the bar's handle ("none" while hidden), its
-//                      viewport and the centre of its top entry, in screen pixels, and the
-//                      bar's value, largest value, single and page step and its down
-//                      arrow, once it
-//                      has an entry (a minute at most); "ends PATH top" scrolls it to its top
-//                      first, "ends PATH until MS" reports once the last entry shows and the
-//                      mouse and keys have rested (no button held, nothing for half a second;
-//                      MS ms at most); "ends PATH follow MS" reports it each time its bar's
-//                      value has changed (no button held) until its last entry shows and the
-//                      hand has rested, then once more and goes on (also once the bar has not
+//                      list, grid, tree or picture pane PATH (as for "where"): whether its last
+//                      entry shows whole (S 1 or 0), its vertical scroll bar and the bar's handle
+//                      ("none" while hidden), its viewport and the centre of its top entry, in
+//                      screen pixels, and the bar's value, largest value, single and page step and
+//                      its down arrow, once it has an entry (a minute at most); "ends PATH top"
+//                      scrolls it to its top first, "ends PATH until MS" reports once the last
+//                      entry shows and the mouse and keys have rested (no button held, nothing for
+//                      half a second; MS ms at most); "ends PATH follow MS" reports it each time
+//                      its bar's value has changed (no button held) until its last entry shows and
+//                      the hand has rested, then once more and goes on (also once the bar has not
 //                      moved for MS ms); "ends PATH picked MS" writes "plenova: picked PATH
 //                      yes" once the list has the keyboard and its current entry is its top
 //                      one, no button held ("no" after MS ms); "modal ends NAME ..." the same

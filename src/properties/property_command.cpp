@@ -390,6 +390,7 @@ struct Exchange {
         d.Koguchi1 = v.Koguchi1;
         d.Koguchi2 = v.Koguchi2;
         d.Tab = SetTab == 0 ? 1 : SetTab == 1 ? 0 : 2;
+        const LineDialog shown = d;
         if (!env.dialogs.show(d, context())) return;
 
         askShowTwo(d.Level1, d.Level2);
@@ -407,6 +408,11 @@ struct Exchange {
         PropertyLevelArgs a = args();
         levelArgs(a, d.Level1, d.Level2);
         sectionArgs(a, d.Thick, d.Width, d.Keijyo, d.SizeTf, d.SizeTw);
+        // The width field shows the plan width, which the pen width tools change on their own:
+        // an H or channel section keeps its flange width in its first 3D size apart from it.
+        // A width and shape confirmed as shown leave both as they are; only a width or shape
+        // the user changed writes the shown width into the section.
+        if (d.Width == shown.Width && d.Keijyo == shown.Keijyo) a.PWidth = -1;
         a.YaSyu = orKeep(d.YaSyu, int16_t{-1});
         a.YaSize = orKeep(d.YaSize, int16_t{-1});
         a.Sunpou = orKeep(d.Sunpou, int16_t{-1});

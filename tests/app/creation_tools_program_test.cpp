@@ -6,7 +6,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <regex>
 #include <string>
 
 #include "document/document.h"
@@ -175,6 +178,113 @@ TEST(CreationProgramTest, PolylinePreviewShowsTheFilledBandOfTheFigure) {
     EXPECT_EQ(grab.pixelColor(x, bottom + 1), rgb(line));
     EXPECT_EQ(grab.pixelColor(x, top - 4), QColor(Qt::white));
     EXPECT_EQ(grab.pixelColor(x, bottom + 4), QColor(Qt::white));
+}
+
+// Enclosures and gates drawn by two clicks through the X server, the second a few pixels
+// below and to the right of the first. Each pair is clicked once the tool has taken the first
+// click, far from the last pair, the pointer moved away and back between the two. Clicks farther
+// apart than the snap distance make the object, also where they are apart by less than it along
+// each axis; clicks within it make nothing.
+TEST(CreationProgramTest, TwoClicksAreTooCloseByTheirDistance) {
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
+    const testing::ProgramHome home("plenova-close-clicks");
+    const std::string path = (home.root / "site.ZVQ").string();
+    ASSERT_TRUE(
+        testing::WriteOnePageDocument(path, [](document::Document&, document::PageData&) {}));
+    // Pixels apart along each axis, as a share of the snap distance in pixels (rounded down):
+    // 0.8 of it along both axes is 1.13 of it along the diagonal.
+    const struct Row {
+        const char* tool;
+        const char* kind;  // of the counts
+        double apart;
+        bool made;
+    } rows[] = {
+        {"SetMode_Karikakoi", "KK", 0.8, true},
+        {"SetMode_Gate", "GT", 0.8, true},
+        {"SetMode_Karikakoi", "KK", 0.5, false},
+        {"SetMode_Gate", "GT", 0.5, false},
+    };
+    // Free input (no rounding onto the axes through the first click), then each pair in turn.
+    std::string script =
+        "wait 300\nwhere tool:Free\nawait state tool:Free = checked\nmapping\n"
+        "where main/Plan\nclicks\n";
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const std::string tool = std::string("tool:") + rows[i].tool;
+        script += "where " + tool + "\nawait state " + tool + " = checked\nmark row " +
+                  std::to_string(i) + "\nawait clicks 1\n";
+        // The second click ends the tool's input either way.
+        script += "await clicks 0\ncounts\n";
+    }
+    script += "mark end\ntool Save\n";
+    testing::LiveRun run(home, path, script);
+    ASSERT_TRUE(run.started());
+    testing::ClickReported(run, "tool:Free");
+    ASSERT_FALSE(run.waitFor("plenova: state tool:Free checked\\n").empty()) << run.err();
+    const std::smatch mapping = run.waitFor(
+        "plenova: mapping (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) plan -?\\d+ -?\\d+ "
+        "(\\d+) (\\d+)\\n");
+    ASSERT_FALSE(mapping.empty()) << run.err();
+    const double mmPerPixelX =
+        std::fabs(std::stod(mapping[3]) - std::stod(mapping[1])) / std::stod(mapping[5]);
+    const double mmPerPixelY =
+        std::fabs(std::stod(mapping[4]) - std::stod(mapping[2])) / std::stod(mapping[6]);
+    const std::smatch middle = run.waitFor("plenova: where main/Plan (-?\\d+) (-?\\d+)\\n");
+    ASSERT_FALSE(middle.empty()) << run.err();
+    const int cx = std::stoi(middle[1]), cy = std::stoi(middle[2]);
+    const std::smatch snap = run.waitFor("plenova: clicks 0 snap ([\\d.]+)\\n");
+    ASSERT_FALSE(snap.empty()) << run.err();
+    const double snapPixels = std::stod(snap[1]) / mmPerPixelX;
+    // The plan's pixels are square, and the snap distance some pixels wide.
+    ASSERT_NEAR(mmPerPixelX, mmPerPixelY, mmPerPixelX * 0.01);
+    ASSERT_GE(snapPixels, 3.0) << run.err();
+
+    int counts[2] = {0, 0};  // enclosures, gates
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& r = rows[i];
+        SCOPED_TRACE(std::string(r.tool) + " " + std::to_string(r.apart));
+        const int apart = static_cast<int>(r.apart * snapPixels);
+        const double distance = std::hypot(apart, apart);
+        // What the row is meant to be: apart less than the snap distance along each axis, and
+        // along the diagonal beyond it or within it.
+        ASSERT_LE(apart, snapPixels);
+        ASSERT_EQ(distance > snapPixels, r.made) << apart << " px apart, snap " << snapPixels;
+        const std::string tool = std::string("tool:") + r.tool;
+        testing::ClickReported(run, tool);
+        ASSERT_FALSE(run.waitFor("plenova: state " + tool + " checked\\n").empty()) << run.err();
+        ASSERT_FALSE(run.waitFor("plenova: mark row " + std::to_string(i) + "\\n").empty())
+            << run.err();
+        // Each pair in its own place: left or right, a row of the plan down.
+        const int x = cx + (i % 2 == 0 ? -200 : 100), y = cy - 150 + 80 * static_cast<int>(i);
+        ASSERT_TRUE(testing::XClick(x, y));
+        ASSERT_FALSE(run.waitFor("plenova: clicks 1 snap [\\d.]+\\n").empty()) << run.err();
+        // The pointer goes away and comes back, as the hand does between two clicks: the
+        // second press is no double click, however soon it follows the first.
+        ASSERT_TRUE(testing::XDoTool(
+            {"mousemove", "--sync", QString::number(x + 60), QString::number(y + 40)}));
+        ASSERT_TRUE(testing::XClick(x + apart, y + apart));
+        ASSERT_FALSE(run.waitFor("plenova: clicks 0 snap [\\d.]+\\n").empty()) << run.err();
+        int& count = counts[r.kind[0] == 'K' ? 0 : 1];
+        if (r.made) ++count;
+        const std::smatch objects = run.waitFor("plenova: objects ([^\\n]*)\\n");
+        ASSERT_FALSE(objects.empty()) << run.err();
+        const std::string want = std::string(r.kind) + "=" + std::to_string(count);
+        EXPECT_NE((" " + objects[1].str() + " ").find(" " + want + " "), std::string::npos)
+            << "wanted " << want << ", the counts: " << objects[1] << "\n"
+            << run.err();
+    }
+    ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
+    run.finish();
+    EXPECT_EQ(run.exitCode(), 0) << run.err();
+
+    // Saved: the enclosure and the gate made, each from its first click to its second.
+    const document::Document doc = testing::ReadDocument(path);
+    const document::PageData& page = doc.DocPages(1);
+    ASSERT_EQ(page.KkCount, 1);
+    ASSERT_EQ(page.GtCount, 1);
+    const int apart = static_cast<int>(0.8 * snapPixels);
+    const document::KarikakoiData& k = page.Kk(1);
+    EXPECT_NEAR(k.X[1] - k.X[0], apart * mmPerPixelX, 0.5 * mmPerPixelX);
+    EXPECT_NEAR(k.Y[0] - k.Y[1], apart * mmPerPixelY, 0.5 * mmPerPixelY);  // down the screen
 }
 
 }  // namespace

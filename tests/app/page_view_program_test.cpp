@@ -9,11 +9,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "document/document_file.h"
 #include "program_harness.h"
 #include "shell/background_commands.h"
+#include "support/progressive_jpeg.h"
 
 namespace plenova::app {
 namespace {
@@ -127,6 +129,59 @@ TEST(PageViewProgramTest, ClipboardPictureIsReadThroughTheDecoder) {
             EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 0xFF);  // kept as a JPEG
             EXPECT_EQ(static_cast<uint8_t>(bytes[1]), 0xD8);
         }
+    }
+}
+
+// A small progressive JPEG of thousands of empty scans over a large picture (23 KB, 8000 × 6000,
+// within what its bytes may carry) chosen as the page background from a file, or pasted from
+// another program, is refused with the program's message as soon as it is chosen, and the page
+// keeps no background. The menu entries are clicked through the X server.
+TEST(PageViewProgramTest, AJpegOfThousandsOfScansIsRefusedAsTheBackground) {
+    PLENOVA_SKIP_WITHOUT_X_CLICKS();
+    const testing::ProgramHome home("plenova-many-scans");
+    const fs::path jpeg = home.root / "scans.jpg";
+    {
+        const std::vector<uint8_t> bytes = plenova::testing::ProgressiveGreyJpeg(8000, 6000, 2339);
+        std::ofstream out(jpeg, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(out.good());
+    }
+    const struct Row {
+        const char* entry;  // of the background menu's "背景画像の挿入"
+        std::string given;  // how the picture is handed to the program
+        const char* message;
+    } rows[] = {
+        {"InportGazouFile", "modal file " + jpeg.string() + "\n", shell::kMsgPictureNotRead},
+        {"InportGazouClip", "clippicture image/jpeg " + jpeg.string() + "\n",
+         shell::kMsgClipboardNotRead},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.entry);
+        const std::string path = (home.root / "site.ZVQ").string();
+        ASSERT_TRUE(
+            testing::WriteOnePageDocument(path, [](document::Document&, document::PageData&) {}));
+        testing::LiveRun run(
+            home, path,
+            "wait 300\n" + r.given + "where menu:mnuHaikei\nwhere menu:GazouInport\nwhere menu:" +
+                r.entry + "\nawait closed QMessageBox[Plenova] 60000\ntool Save\n");
+        ASSERT_TRUE(run.started());
+        testing::ClickReported(run, "menu:mnuHaikei");
+        // The pointer rests on the entry of the sub-menu, which opens it.
+        const std::smatch sub = run.waitFor("plenova: where menu:GazouInport (-?\\d+) (-?\\d+)\\n");
+        ASSERT_FALSE(sub.empty()) << run.err();
+        ASSERT_TRUE(testing::XDoTool({"mousemove", "--sync", QString::fromStdString(sub[1]),
+                                      QString::fromStdString(sub[2])}));
+        testing::ClickReported(run, std::string("menu:") + r.entry);
+        EXPECT_FALSE(run.waitFor("plenova: message " + testing::Literal(r.message) + "\\n").empty())
+            << run.err();
+        ASSERT_FALSE(run.waitFor("plenova: closed QMessageBox\\[Plenova\\] yes\\n").empty())
+            << run.err();
+        run.finish();
+        EXPECT_EQ(run.exitCode(), 0) << run.err();
+        const document::Document saved = testing::ReadDocument(path);
+        const document::PageData& page = saved.page(1);
+        EXPECT_FALSE(page.Pic.contains(1) && page.Pic(1).ExistFlg != 0) << run.err();
     }
 }
 

@@ -47,6 +47,44 @@ TEST_F(CommandTest, LineDialogUntouchedEndCutsStayAndOneUndoStepRestores) {
     expectUndoRestores(before);
 }
 
+// An H-section line whose plan width (400, from the pen width tools) differs from its flange
+// width (300): the dialog shows the plan width; confirmed with the width and shape as shown the
+// flange width stays, a width typed or another shape chosen writes the shown width into both.
+TEST_F(CommandTest, LineDialogKeepsTheFlangeWidthUnlessTheWidthOrShapeChanges) {
+    const struct Row {
+        const char* what;
+        float width;    // typed, 0 none
+        int16_t shape;  // chosen, -1 none
+        float lineWidth, flange;
+    } rows[] = {
+        {"untouched", 0, -1, 400, 300},
+        {"the depth typed", 0, -1, 400, 300},
+        {"the width typed", 250, -1, 250, 250},
+        {"the box chosen", 0, 0, 400, 400},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const int16_t n = addLine(0, 0, 1000, 0, ZukeiData::ShapeHBeam);
+        figureAt(n).LineWidth = 400;
+        figureAt(n).Size3D(1) = 300;
+        select({n});
+        const bool depth = std::string(r.what) == "the depth typed";
+        dialogs.answer<LineDialog>([&r, depth](LineDialog& d) {
+            if (r.width > 0) d.Width.set(r.width);
+            if (r.shape >= 0) d.Keijyo.set(r.shape);
+            if (depth) d.Thick.set(450);
+            return true;
+        });
+        command();
+        ASSERT_EQ(dialogs.unexpected, 0);
+        ASSERT_NE(dialogs.last<LineDialog>(), nullptr);
+        EXPECT_FLOAT_EQ(dialogs.last<LineDialog>()->Width.Value, 400);
+        EXPECT_FLOAT_EQ(figureAt(n).LineWidth, r.lineWidth);
+        EXPECT_FLOAT_EQ(figureAt(n).Size3D(1), r.flange);
+        if (depth) EXPECT_FLOAT_EQ(figureAt(n).Size2, 450);
+    }
+}
+
 // The line and polyline dialogs propose the input default thickness for an empty depth.
 TEST_F(CommandTest, LineAndPolylineDialogsGetTheInputDefaultThickness) {
     ws.input.InpSettei.Size2 = 320;
