@@ -198,6 +198,11 @@ void PlaceWindow(QWidget& w, const Placement& how) {
 
 void PlaceAgainWhenFramed(QWidget& w, std::function<void()> place) {
     if (!w.isWindow() || !FrameOf(w).isNull()) return;  // framed already: its place was right
+    // A window without a frame of the window manager's (the bands, the forms that draw their
+    // own caption) gets none: there is nothing to wait for.
+    if (w.windowFlags().testFlag(Qt::FramelessWindowHint) ||
+        w.windowFlags().testFlag(Qt::X11BypassWindowManagerHint))
+        return;
     // The latest placement is the one run again.
     delete w.findChild<QObject*>(QStringLiteral("plenovaFrameWatch"), Qt::FindDirectChildrenOnly);
     new FrameWatch(w, std::move(place));

@@ -728,6 +728,18 @@ QRect RedOnScreen(const QRect& area) {
     return found;
 }
 
+// RedOnScreen once the screen shows the plan's picture: the program reports the picture painted
+// a moment before the X server shows it, so the screen is read again until it shows some red
+// (a minute at most).
+QRect ShownRedOnScreen(const QRect& area) {
+    QRect now;
+    for (int i = 0; i < 1200 && now.isEmpty(); ++i) {
+        if (i > 0) QThread::msleep(50);
+        now = RedOnScreen(area);
+    }
+    return now;
+}
+
 // A page of 40 × 30 m on a white plan with a red box on it, and the program opened on it, the
 // plan's mapping reported before and after the user's click on 指定 (the first band change
 // after the document was read: the band of the tool that was on goes).
@@ -757,7 +769,7 @@ TEST(WindowPlacesProgram, TheDrawingStaysPutWhenTheFirstToolAfterOpeningChangesT
     ASSERT_TRUE(run.started());
     const std::optional<PlanOnScreen> before = NextPlanOnScreen(run);
     ASSERT_TRUE(before) << run.err();
-    const QRect box = RedOnScreen(before->plan);
+    const QRect box = ShownRedOnScreen(before->plan);
     ASSERT_FALSE(box.isEmpty()) << "no box on the screen\n" << run.err();
     // The box stands where the program says it draws it.
     EXPECT_NEAR(box.left(), before->at(15000, 16500).x(), 2) << run.err();
@@ -767,7 +779,7 @@ TEST(WindowPlacesProgram, TheDrawingStaysPutWhenTheFirstToolAfterOpeningChangesT
     const std::optional<PlanOnScreen> after = NextPlanOnScreen(run);
     ASSERT_TRUE(after) << run.err();
     ASSERT_NE(after->plan, before->plan) << "no band came or went\n" << run.err();
-    const QRect moved = RedOnScreen(after->plan);
+    const QRect moved = ShownRedOnScreen(after->plan);
     EXPECT_EQ(moved, box) << "the box stood at " << box.x() << "," << box.y() << " "
                           << box.width() << "x" << box.height() << ", now at " << moved.x()
                           << "," << moved.y() << " " << moved.width() << "x" << moved.height()
