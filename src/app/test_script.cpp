@@ -2556,29 +2556,20 @@ struct Player {
                 const QString line = w.mid(1).join(' ');
                 const QString path = line.section(QStringLiteral(" = "), 0, 0).section(' ', 1);
                 const QString want = line.section(QStringLiteral(" = "), 1);
-                if (w.value(1) == "enabled") {
-                    // "await enabled NAME = WANT": as "enabled NAME", once it shows WANT.
+                if (w.value(1) == "enabled" || w.value(1) == "checked") {
+                    // "await enabled NAME = WANT", "await checked NAME = WANT": as "enabled NAME"
+                    // or "checked NAME", once it shows WANT.
+                    const bool enabled = w.value(1) == "enabled";
+                    const QString now = enabled ? enabledOf(path) : checkedOf(path);
                     if (!awaiting.isValid()) awaiting.start();
-                    if (enabledOf(path) != want && awaiting.elapsed() < kAwaitMs) {
+                    if (now != want && awaiting.elapsed() < kAwaitMs) {
                         --next;
                         QTimer::singleShot(50, [self] { self->step(self); });
                         return;
                     }
                     awaiting.invalidate();
-                    std::fprintf(stderr, "plenova: enabled %s %s\n", qPrintable(path),
-                                 qPrintable(enabledOf(path)));
-                    continue;
-                }
-                if (w.value(1) == "checked") {
-                    // "await checked NAME = WANT": as "checked NAME", once it shows WANT.
-                    if (!awaiting.isValid()) awaiting.start();
-                    if (checkedOf(path) != want && awaiting.elapsed() < kAwaitMs) {
-                        --next;
-                        QTimer::singleShot(50, [self] { self->step(self); });
-                        return;
-                    }
-                    awaiting.invalidate();
-                    reportChecked(path);
+                    std::fprintf(stderr, "plenova: %s %s %s\n", enabled ? "enabled" : "checked",
+                                 qPrintable(path), qPrintable(now));
                     continue;
                 }
                 QWidget* target = path.startsWith("tool:") ? shownTool(path.mid(5).toStdString())
