@@ -765,7 +765,12 @@ TEST(WindowPlacesProgram, TheDrawingStaysPutWhenTheFirstToolAfterOpeningChangesT
     const ProgramHome home("plenova-first-band");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(WriteRedBoxSite(path));
-    testing::LiveRun run(home, path, kOpenThenMark + "mark end\n");
+    // The program stays up, its plan on the screen, until the test has read it and clicks the
+    // box tool (the script's end closes the program: a read after it found no window).
+    testing::LiveRun run(home, path,
+                         kOpenThenMark +
+                             "where tool:SetMode_Box\nawait state tool:SetMode_Box = checked\n"
+                             "mark end\n");
     ASSERT_TRUE(run.started());
     const std::optional<PlanOnScreen> before = NextPlanOnScreen(run);
     ASSERT_TRUE(before) << run.err();
@@ -788,6 +793,8 @@ TEST(WindowPlacesProgram, TheDrawingStaysPutWhenTheFirstToolAfterOpeningChangesT
         EXPECT_NEAR(after->at(p.x(), p.y()).x(), before->at(p.x(), p.y()).x(), 0.5) << run.err();
         EXPECT_NEAR(after->at(p.x(), p.y()).y(), before->at(p.x(), p.y()).y(), 0.5) << run.err();
     }
+    testing::ClickReported(run, "tool:SetMode_Box");
+    ASSERT_FALSE(run.waitFor("plenova: state tool:SetMode_Box checked\\n").empty()) << run.err();
     ASSERT_FALSE(run.waitFor("plenova: mark end\\n").empty()) << run.err();
     run.finish(60000);
     EXPECT_EQ(run.exitCode(), 0) << run.err();
