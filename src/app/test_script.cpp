@@ -253,6 +253,22 @@ QRect ShownRect(const QWidget* w) {
 // window manager; then the window's tab bars as ReportTabBars writes them.
 void ReportTabBars(QWidget& top);
 
+// Whether the centre of some control of `top` finds no window of the program on the screen: the
+// window system does not show the window where the program has it yet (a window manager moves a
+// dialog placed again once framed a moment later, later on a busy machine).
+bool SomeControlFindsNothing(const QWidget& top) {
+    const QScreen* screen = top.screen();
+    const QRect desk = screen ? screen->virtualGeometry() : QRect();
+    for (const QWidget* c : top.findChildren<QWidget*>()) {
+        if (!IsControl(c) || c->window() != &top || !c->isVisible() || !c->isEnabled()) continue;
+        const QRect shown = ShownRect(c);
+        if (shown.isEmpty()) continue;
+        const QPoint global = top.mapToGlobal(shown.center());
+        if (desk.contains(global) && !QApplication::topLevelAt(global)) return true;
+    }
+    return false;
+}
+
 void ReportHits(QWidget& top) {
     const QString name = WidgetName(&top);
     int controls = 0, missed = 0, covered = 0;
@@ -272,8 +288,16 @@ void ReportHits(QWidget& top) {
             continue;
         }
         ++missed;
-        misses << QStringLiteral("plenova: hit-miss %1 %2 under %3")
-                      .arg(name, WidgetName(c), WidgetName(at));
+        // Where it was looked for, and where the window stands, to tell a control out of
+        // sight from a window the window system shows elsewhere.
+        const QScreen* screen = top.screen();
+        misses << QStringLiteral("plenova: hit-miss %1 %2 under %3 at %4 %5 window %6 frame %7 "
+                                 "screen %8")
+                      .arg(name, WidgetName(c), WidgetName(at))
+                      .arg(global.x())
+                      .arg(global.y())
+                      .arg(RectText(top.geometry()), RectText(top.frameGeometry()),
+                           screen ? RectText(screen->availableGeometry()) : QStringLiteral("-"));
     }
     for (const QString& m : misses) std::fprintf(stderr, "%s\n", qPrintable(m));
     std::fprintf(stderr, "plenova: hits %s controls=%d missed=%d covered=%d\n", qPrintable(name),
@@ -808,10 +832,42 @@ void ReportCombo(const QWidget& in, const QString& name) {
     }
 }
 
-// Whether the window `top` shows where it stays: the window system shows it, and it waits no
-// more for the window manager's frame to take its place again (a window manager frames a new
-// window a moment after it shows; the window then moves to its place). Where it shows on the
-// screen is read only then.
+// Whether the window system has `top` where the program has put it: its corners and its middle
+// (those on the screen) find, on the screen, the window itself or a window of the program that
+// stands over that point. A window the program has moved (placed again once framed, say) stays
+// at its old place until the window manager has done the move, later on a busy machine; a point
+// read meanwhile finds nothing there, or a window of the program that does not reach it.
+bool WindowSystemHasItInPlace(const QWidget& top) {
+    const QRect r = top.geometry();
+    if (r.width() < 8 || r.height() < 8) return true;
+    const QScreen* screen = top.screen();
+    const QRect desk = screen ? screen->virtualGeometry() : QRect();
+    const QRect inner = r.adjusted(3, 3, -3, -3);
+    for (const QPoint p : {inner.topLeft(), inner.topRight(), inner.bottomLeft(),
+                           inner.bottomRight(), inner.center()}) {
+        if (!desk.contains(p)) continue;
+        const QWidget* at = QApplication::topLevelAt(p);
+        if (at == &top) continue;
+        if (at) {
+            if (at->isVisible() && at->frameGeometry().contains(p)) continue;
+            return false;
+        }
+        // Nothing of the program's: right only on the title bar or border that a window
+        // manager put round another of its windows.
+        bool onFrame = false;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w != &top && w->isVisible() && w->frameGeometry().contains(p) &&
+                !w->geometry().contains(p))
+                onFrame = true;
+        if (!onFrame) return false;
+    }
+    return true;
+}
+
+// Whether the window `top` shows where it stays: the window system shows it, it waits no more
+// for the window manager's frame to take its place again (a window manager frames a new window a
+// moment after it shows; the window then moves to its place), and the window system has done the
+// last move. Where it shows on the screen is read only then.
 bool ShownInPlace(const QWidget* top) {
     if (!top) return false;
     if (const QWindow* handle = top->windowHandle(); handle && !handle->isExposed()) return false;
@@ -819,8 +875,10 @@ bool ShownInPlace(const QWidget* top) {
     bool framing = false;
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->frameGeometry() != w->geometry()) framing = true;
-    return !framing || !top->findChild<QObject*>(QStringLiteral("plenovaFrameWatch"),
-                                                 Qt::FindDirectChildrenOnly);
+    if (framing && top->findChild<QObject*>(QStringLiteral("plenovaFrameWatch"),
+                                            Qt::FindDirectChildrenOnly))
+        return false;
+    return WindowSystemHasItInPlace(*top);
 }
 
 // Whether the last entry of the list, grid or tree `w` shows whole in its viewport (of a pane
@@ -1396,8 +1454,11 @@ struct ScriptAnswers {
         if (a.value(0) == "hits") {
             // Once the window system shows the dialog in its place (a window manager maps a new
             // window a moment after the program shows it; until then the point finds the window
-            // below).
-            if (!ShownInPlace(w)) return;
+            // below), a minute at most.
+            if (!pausing.isValid()) pausing.start();
+            if ((!ShownInPlace(w) || SomeControlFindsNothing(*w)) && pausing.elapsed() < kAwaitMs)
+                return;
+            pausing.invalidate();
             ReportHits(*w);
             modal.pop_front();
             return;
@@ -1488,8 +1549,11 @@ struct ScriptAnswers {
             return;
         }
         if (a.value(0) == "lines" || a.value(0) == "tabbars") {
-            // Once the window system shows the dialog at its size, in its place.
-            if (!ShownInPlace(w)) return;
+            // Once the window system shows the dialog at its size, in its place (a minute at
+            // most).
+            if (!pausing.isValid()) pausing.start();
+            if (!ShownInPlace(w) && pausing.elapsed() < kAwaitMs) return;
+            pausing.invalidate();
             if (a.value(0) == "lines")
                 ReportLabelLines(*w);
             else
