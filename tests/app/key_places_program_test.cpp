@@ -88,17 +88,14 @@ const std::string kSelectAll =
 const std::string kFocus = "plenova: focus [^\\n]*\\n";
 
 // The answers to a dialog that `open` (script lines) opens, then the lines that open it: the box
-// `other` reported, a value refused in the box `refused` (its place, that of `more` and first
-// those of `first`, a tab or button to click before it, reported for the clicks), the refusal
-// answered, the keys then typed must replace the text of `refused` (awaited as `want`); `other`
-// reported again; the dialog cancelled.
+// `other` reported, the answers `first` (the places of a tab or a button clicked before), a value
+// refused in the box `refused` (its place and that of `more` reported for the clicks), the
+// refusal answered, the keys then typed must replace the text of `refused` (awaited as `want`);
+// `other` reported again; the dialog cancelled.
 std::string RefusedThenKeys(const std::string& refused, const std::string& other,
                             const std::string& want, const std::string& open,
-                            const std::string& more = "",
-                            const std::vector<std::string>& first = {}) {
-    std::string places;
-    for (const std::string& f : first) places += "modal where " + f + "\n";
-    return "modal text " + other + "\n" + places + "modal where " + refused + "\n" +
+                            const std::string& more = "", const std::string& first = "") {
+    return "modal text " + other + "\n" + first + "modal where " + refused + "\n" +
            (more.empty() ? "" : "modal where " + more + "\n") +
            "modal box ok\nmodal focus\nmodal await text " + refused + " = " + want +
            "\nmodal text " + other + "\nmodal key Escape\n" + open;
@@ -675,7 +672,7 @@ TEST(KeyPlacesProgram, TheKeysLandWhereThePolylineSheetAndBeamDialogsPutTheCurso
         // offset on its "3D レベル" tab refused and left by Tab.
         {"polyline: a refused level left by Tab",
          kTwoPolylines + kBoth +
-             RefusedThenKeys("TextLvl", "TextWidth", "650", kLevel, "", {"@QTabBar 1"}),
+             RefusedThenKeys("TextLvl", "TextWidth", "650", kLevel, "", "modal where @QTabBar 1\n"),
          {{kBothChosen, "", {}},
           {"@QTabBar 1", "click", {}},
           {"TextLvl", "click", {}},
@@ -715,11 +712,13 @@ TEST(KeyPlacesProgram, TheKeysLandWhereThePolylineSheetAndBeamDialogsPutTheCurso
          "P2レベル(mm)_Lv2-(芯合わせ)は、-99999～99999の間の値を入力してください。",
          "TextLvl_1"},
         // The upper polyline alone: its whole-polyline dialog ("DlgLevel_Lines_All") opens on its
-        // point levels; on its shape tab, the box chosen, the width refused and left by Tab (for
-        // the depth, which keeps its text).
+        // point levels; on its shape tab, the box chosen (the width's place reported once the
+        // box shows its depth), the width refused and left by Tab (for the depth, which keeps
+        // its text).
         {"whole polyline: a refused width left by Tab",
          kUpper + RefusedThenKeys("TextWidth", "TextThick", "350", kLevel, "",
-                                  {"@QTabBar 0", "OptionKeijyo_0"}),
+                                  "modal where @QTabBar 0\nmodal where OptionKeijyo_0\n"
+                                  "modal until OptionKeijyo_0 checked\n"),
          {{kUpperChosen, "", {}},
           {"@QTabBar 0", "click", {}},
           {"OptionKeijyo_0", "click", {}},
