@@ -87,6 +87,20 @@ const std::string kSelectAll =
 // The report that a window has the keyboard (the keys typed next go to it).
 const std::string kFocus = "plenova: focus [^\\n]*\\n";
 
+// The answers to a dialog that `open` (script lines) opens, then the lines that open it: the box
+// `other` reported, the answers `first` (the places of a tab or a button clicked before), a value
+// refused in the box `refused` (its place and that of `more` reported for the clicks), the
+// refusal answered, the keys then typed must replace the text of `refused` (awaited as `want`);
+// `other` reported again; the dialog cancelled.
+std::string RefusedThenKeys(const std::string& refused, const std::string& other,
+                            const std::string& want, const std::string& open,
+                            const std::string& more = "", const std::string& first = "") {
+    return "modal text " + other + "\n" + first + "modal where " + refused + "\n" +
+           (more.empty() ? "" : "modal where " + more + "\n") +
+           "modal box ok\nmodal focus\nmodal await text " + refused + " = " + want +
+           "\nmodal text " + other + "\nmodal key Escape\n" + open;
+}
+
 // Runs the rows in one run of the program on the document at `path`: each row's script after a
 // mark with its name, the user's side through the X server once the program reports what the
 // row waits for; then what the keys left there, and each row's refusal once (the keys typed after
@@ -368,19 +382,14 @@ TEST(KeyPlacesProgram, TheKeysLandWhereThePropertyDialogsPutTheCursor) {
     const std::string path = (home.root / "props.ZVQ").string();
     ASSERT_TRUE(testing::WriteOnePageDocument(
         path, [](document::Document& doc, document::PageData&) { doc.PlanBackColor = 0xFFFFFF; }));
-    // The dialog the tool `tool` opens on the object `select` chooses (its answers first), made
-    // by `make`: the box `other` reported, a value refused in the box `refused` (its place and
-    // that of `more` reported for the clicks), the refusal answered, the keys then typed must
-    // replace the text of `refused` (awaited as `want`); `other` reported again; the dialog
-    // cancelled.
+    // The dialog the tool `tool` opens on the object `select` chooses, made by `make` (as
+    // RefusedThenKeys); a click away from every object after it.
     auto refusedThenKeys = [](const std::string& make, const std::string& select,
                               const std::string& refused, const std::string& other,
                               const std::string& want, const std::string& tool,
                               const std::string& more = "") {
-        return make + select + "modal text " + other + "\nmodal where " + refused + "\n" +
-               (more.empty() ? "" : "modal where " + more + "\n") +
-               "modal box ok\nmodal focus\nmodal await text " + refused + " = " + want +
-               "\nmodal text " + other + "\nmodal key Escape\ntool " + tool + "\nwait 300\n" +
+        return make + select +
+               RefusedThenKeys(refused, other, want, "tool " + tool + "\nwait 300\n", more) +
                ClickAt(0.95, 0.95);
     };
     const std::string kBox = "tool SetMode_Box\n" + ClickAt(0.20, 0.20) + ClickAt(0.35, 0.35);
@@ -622,6 +631,150 @@ TEST(KeyPlacesProgram, TheKeysLandWhereThePropertyDialogsPutTheCursor) {
          "600",
          "設置ﾚﾍﾞﾙ(㎜)は、-999999～999999の間の値を入力してください。",
          "TextLevel_1"},
+    };
+    RunPlaces(home, path, places);
+}
+
+// The polylines' dialogs, the elevation sheet's and the beam section's, each opened as the
+// program opens it on objects made with their tools by clicks: a value refused as its box is
+// left (by Tab, by a click on OK) leaves the keys in that box, its text put back selected, so
+// that what is typed next replaces it, and the box the leaving was for keeps its text; a point
+// level refused in the whole polyline's grid leaves the keys on its cell.
+TEST(KeyPlacesProgram, TheKeysLandWhereThePolylineSheetAndBeamDialogsPutTheCursor) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "types through the X server (run under xvfb-run)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+    const testing::ProgramHome home("plenova-key-places-lines");
+    const std::string path = (home.root / "lines.ZVQ").string();
+    ASSERT_TRUE(testing::WriteOnePageDocument(
+        path, [](document::Document& doc, document::PageData&) { doc.PlanBackColor = 0xFFFFFF; }));
+    // Two polylines of three points drawn with their tool (a click twice on the last point ends
+    // one): the upper one from (0.15, 0.15) right to (0.35, 0.15) and down to (0.35, 0.30).
+    const std::string kTwoPolylines =
+        "tool SetMode_Lines\n" + ClickAt(0.15, 0.15) + ClickAt(0.35, 0.15) + ClickAt(0.35, 0.30) +
+        ClickAt(0.35, 0.30) + ClickAt(0.15, 0.45) + ClickAt(0.35, 0.45) + ClickAt(0.35, 0.60) +
+        ClickAt(0.35, 0.60) + "tool SetMode_Mark\nwait 100\nawait counts ZU=2\n";
+    // The mark tool's bands over both and over the upper one alone, with room around the points
+    // (a band just past the upper one's points takes nothing); each reports the count chosen,
+    // which the rows wait for.
+    const std::string kBoth = testing::BandAt(0.08, 0.08, 0.44, 0.68) + "report\n";
+    const std::string kUpper = testing::BandAt(0.08, 0.08, 0.44, 0.39) + "report\n";
+    const std::string kBothChosen = "plenova: input selected=2 ";
+    const std::string kUpperChosen = "plenova: input selected=1 ";
+    const std::string kLevel = "tool Level\nwait 300\n" + ClickAt(0.95, 0.95);
+    // The elevation sheet's tool dragged along the plan's bottom opens the elevation mode on a
+    // new sheet.
+    const std::string kElevation = "tool Free\ntool SetMode_Ritsumen\n" + ClickAt(0.20, 0.80) +
+                                   "move 0.50 0.80\nwait 20\n" + ClickAt(0.80, 0.80) +
+                                   "await enabled SetRitsumenViewClose = action=1 button=1\n";
+    const std::vector<Place> places = {
+        // Both polylines chosen: their dialog ("dlgLevel_Lines") opens on its shape tab; the
+        // offset on its "3D レベル" tab refused and left by Tab.
+        {"polyline: a refused level left by Tab",
+         kTwoPolylines + kBoth +
+             RefusedThenKeys("TextLvl", "TextWidth", "650", kLevel, "", "modal where @QTabBar 1\n"),
+         {{kBothChosen, "", {}},
+          {"@QTabBar 1", "click", {}},
+          {"TextLvl", "click", {}},
+          {"", "type", {"1000000"}},
+          {"", "key", {"Tab"}},
+          {kFocus, "type", {"650"}}},
+         "plenova: text TextLvl = ([^\\n]*)\\n",
+         "650",
+         "P1ﾚﾍﾞﾙ(㎜)は、-999999～999999の間の値を入力してください。",
+         "TextWidth"},
+        // Its width refused and left by a click on OK: the dialog stays, OK did nothing.
+        {"polyline: a refused width left by a click on OK",
+         kBoth + RefusedThenKeys("TextWidth", "TextLvl", "400", kLevel, "Command1_1"),
+         {{kBothChosen, "", {}},
+          {"TextWidth", "click", {}},
+          {"", "type", {"0"}},
+          {"Command1_1", "click", {}},
+          {kFocus, "type", {"400"}}},
+         "plenova: text TextWidth = ([^\\n]*)\\n",
+         "400",
+         "Φ(mm)は、1～99999の間の値を入力してください。",
+         "TextLvl"},
+        // The upper polyline's first segment, from its right-click menu's point levels
+        // ("dlgLevel_Lines_L"): the level of its second end refused and left by Tab.
+        {"polyline segment: a refused level left by Tab",
+         kUpper + "modal menu 3D 折れ線ポイントレベル設定(P)\n" +
+             RefusedThenKeys("TextLvl_2", "TextLvl_1", "350",
+                             "press 2 0.25 0.15\nrelease 2 0.25 0.15\nwait 300\n" +
+                                 ClickAt(0.95, 0.95)),
+         {{kUpperChosen, "", {}},
+          {"TextLvl_2", "click", {}},
+          {"", "type", {"100000"}},
+          {"", "key", {"Tab"}},
+          {kFocus, "type", {"350"}}},
+         "plenova: text TextLvl_2 = ([^\\n]*)\\n",
+         "350",
+         "P2レベル(mm)_Lv2-(芯合わせ)は、-99999～99999の間の値を入力してください。",
+         "TextLvl_1"},
+        // The upper polyline alone: its whole-polyline dialog ("DlgLevel_Lines_All") opens on its
+        // point levels; on its shape tab, the box chosen (the width's place reported once the
+        // box shows its depth), the width refused and left by Tab (for the depth, which keeps
+        // its text).
+        {"whole polyline: a refused width left by Tab",
+         kUpper + RefusedThenKeys("TextWidth", "TextThick", "350", kLevel, "",
+                                  "modal where @QTabBar 0\nmodal where OptionKeijyo_0\n"
+                                  "modal until OptionKeijyo_0 checked\n"),
+         {{kUpperChosen, "", {}},
+          {"@QTabBar 0", "click", {}},
+          {"OptionKeijyo_0", "click", {}},
+          {"TextWidth", "click", {}},
+          {"", "type", {"0"}},
+          {"", "key", {"Tab"}},
+          {kFocus, "type", {"350"}}},
+         "plenova: text TextWidth = ([^\\n]*)\\n",
+         "350",
+         "Ｂ(mm)は、1～99999の間の値を入力してください。",
+         "TextThick"},
+        // On its point levels (the tab it opens on) an offset out of range typed into P1's Lv1
+        // and confirmed by Enter: the cell becomes 0 and, the grid keeping the keys with that
+        // cell current, what is typed next edits it; P1's Lv2 keeps its own.
+        {"whole polyline: a refused point level",
+         kUpper + "modal text Grid1 2 3\nmodal where Grid1 1 3\nmodal box ok\nmodal focus\n"
+                  "modal await text Grid1 1 3 = 250\nmodal text Grid1 2 3\nmodal key Escape\n" +
+             kLevel,
+         {{kUpperChosen, "", {}},
+          {"Grid1 1 3", "click", {}},
+          {"", "type", {"1000000"}},
+          {"", "key", {"Return"}},
+          {kFocus, "type", {"250"}},
+          {"", "key", {"Return"}}},
+         "plenova: text Grid1 1 3 = ([^\\n]*)\\n",
+         "250",
+         "-999999～999999の間の値を入力してください。",
+         "Grid1 2 3"},
+        // A new elevation sheet, its dialog from the page name's tool: the level refused and
+        // left by Tab; the name keeps its text.
+        {"elevation sheet: a refused level left by Tab",
+         kElevation + RefusedThenKeys("TextLvl", "TextName", "250", "tool PageName\nwait 300\n") +
+             "tool SetRitsumenViewClose\nwait 400\n",
+         {{"TextLvl", "click", {}},
+          {"", "type", {"100000"}},
+          {"", "key", {"Tab"}},
+          {kFocus, "type", {"250"}}},
+         "plenova: text TextLvl = ([^\\n]*)\\n",
+         "250",
+         "設置ﾚﾍﾞﾙ(㎜)は、-99999～99999の間の値を入力してください。",
+         "TextName"},
+        // A new beam section from the "..." of the first row of the section list: a top cover
+        // under its least refused and left by Tab; the least (10) comes back selected and the
+        // keys replace it; the bottom cover keeps its own.
+        {"beam section: a refused cover left by Tab",
+         "modal press Detail_1\n" +
+             RefusedThenKeys("TextCover_0", "TextCover_1", "20",
+                             "modal key Escape\ntool ListHariDanmen\nwait 300\n"),
+         {{"TextCover_0", "click", {}},
+          {"", "type", {"5"}},
+          {"", "key", {"Tab"}},
+          {kFocus, "type", {"20"}}},
+         "plenova: text TextCover_0 = ([^\\n]*)\\n",
+         "20",
+         "10～100の範囲で入力して下さい。",
+         "TextCover_1"},
     };
     RunPlaces(home, path, places);
 }
