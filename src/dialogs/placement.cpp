@@ -29,8 +29,14 @@ QScreen* ScreenOf(const QWidget& w, QPoint at) {
 // The window frame around the client area (nothing before a window manager has framed it).
 QMargins FrameOf(const QWidget& w) {
     const QRect frame = w.frameGeometry(), inner = w.geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
+    const QMargins m{inner.left() - frame.left(), inner.top() - frame.top(),
+                     frame.right() - inner.right(), frame.bottom() - inner.bottom()};
+    // While a window manager takes the window into its frame, the window system can report the
+    // frame for a moment as a pixel at the screen's corner, smaller than the window: that is no
+    // frame yet. (Taken as one, the frame came out as hundreds of pixels less than nothing, and
+    // a dialog placed again by it stood half below the screen.)
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
+    return m;
 }
 
 bool Guarded(const QWidget& w) {
