@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 #include <memory>
 
 #include "app/main_window.h"
@@ -169,6 +171,50 @@ platform::Image ToImage(const QImage& q) {
 // Time for the window system to take a closed menu off the screen and for the windows under
 // it to repaint.
 constexpr int kCaptureSettleMs = 250;
+// The longest a capture waits for the window under a closed menu to be shown again (a busy
+// machine can take seconds).
+constexpr int kCaptureExposeWaitMs = 5000;
+
+// Runs `then` once the window under a menu that closed has been shown again by the window
+// system and repainted by the program (its expose handled), and no sooner than the settle time;
+// at the longest wait, whatever has come.
+class AfterMenuGone final : public QObject {
+  public:
+    AfterMenuGone(QObject* parent, QWindow* under, std::function<void()> then)
+        : QObject(parent), under_(under), then_(std::move(then)) {
+        if (under_) under_->installEventFilter(this);
+        exposed_ = !under_;
+        QTimer::singleShot(kCaptureSettleMs, this, [this] {
+            settled_ = true;
+            if (exposed_) run();
+        });
+        QTimer::singleShot(kCaptureExposeWaitMs, this, [this] { run(); });
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == under_ && e->type() == QEvent::Expose && !exposed_) {
+            // After the expose, which repaints the window.
+            QTimer::singleShot(0, this, [this] {
+                exposed_ = true;
+                if (settled_) run();
+            });
+        }
+        return false;
+    }
+
+  private:
+    void run() {
+        if (done_) return;
+        done_ = true;
+        if (under_) under_->removeEventFilter(this);
+        deleteLater();
+        then_();
+    }
+    QPointer<QWindow> under_;
+    std::function<void()> then_;
+    bool exposed_ = false;
+    bool settled_ = false;
+    bool done_ = false;
+};
 
 // The frozen screen, the drag, the choice and what it does. `from`: the window the capture was
 // started from (the main window, or the print preview).
@@ -229,20 +275,31 @@ void TakeCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWin
 }
 
 // The menu or pop-up the capture was started from is not part of the picture: it is closed,
-// and the screen is taken once the windows under it have had time to repaint.
+// and the screen is taken once the window under it has been shown again and repainted. (A fixed
+// wait of a quarter of a second took the screen before that on a busy machine: the picture held
+// pieces of the menu.)
 void RunCapture(std::shared_ptr<PrintState> state, shell::Shell& shell, MainWindow& window,
                 QPointer<QWidget> from) {
+    QRect closed;
     for (int i = 0; i < 8; ++i) {
         QWidget* popup = QApplication::activePopupWidget();
         if (!popup) break;
+        closed |= popup->frameGeometry();
         popup->close();
     }
+    // The window of the program under the menu's middle (the main window where it is one of
+    // them).
+    QWindow* under = nullptr;
+    if (!closed.isEmpty())
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowType() != Qt::Popup &&
+                top->frameGeometry().contains(closed.center()) && (!under || top == &window))
+                under = top->windowHandle();
+    new AfterMenuGone(&window, under, [state = std::move(state), &shell, &window, from] {
+        QCoreApplication::processEvents();
+        TakeCapture(state, shell, window, from);
+    });
     QCoreApplication::processEvents();
-    QTimer::singleShot(kCaptureSettleMs, &window,
-                       [state = std::move(state), &shell, &window, from] {
-                           QCoreApplication::processEvents();
-                           TakeCapture(state, shell, window, from);
-                       });
 }
 
 // The wait before the screen is taken shows the busy pointer (the window stays usable
