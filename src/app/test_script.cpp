@@ -269,6 +269,17 @@ bool SomeControlFindsNothing(const QWidget& top) {
     return false;
 }
 
+// Whether the window system shows the control `c` where the program has it: the centre of what
+// shows of it finds the control on the screen. A place read before then (the dialog moved by the
+// window manager a moment after the program placed it, later on a busy machine) would send a
+// click where the control is not.
+bool ShownWhereItIs(const QWidget& c) {
+    const QRect shown = ShownRect(&c);
+    if (shown.isEmpty()) return false;
+    const QWidget* at = QApplication::widgetAt(c.window()->mapToGlobal(shown.center()));
+    return at == &c || (at && c.isAncestorOf(at));
+}
+
 void ReportHits(QWidget& top) {
     const QString name = WidgetName(&top);
     int controls = 0, missed = 0, covered = 0;
@@ -1490,7 +1501,8 @@ struct ScriptAnswers {
             // dialog up has it and the window system shows it in its place (a dialog opened by a
             // click through the window system comes up a moment later), a minute at most.
             QWidget* target = FindIn(w, a.value(1).section(' ', 0, 0));
-            const bool shown = target && target->isVisible() && ShownInPlace(w);
+            const bool shown =
+                target && target->isVisible() && ShownInPlace(w) && ShownWhereItIs(*target);
             if (!pausing.isValid()) pausing.start();
             if (!shown && pausing.elapsed() < kAwaitMs) return;
             pausing.invalidate();
