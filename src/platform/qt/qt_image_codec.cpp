@@ -104,6 +104,26 @@ void ReadPngBytes(png_structp png, png_bytep out, png_size_t n) {
     src->at += n;
 }
 
+// libpng's reader of a PNG held in memory, with its info, released with it. Made before the
+// setjmp of whoever reads through it, so that a longjmp from libpng's errors skips nothing.
+struct PngReader {
+    explicit PngReader(std::span<const uint8_t> bytes) : src{bytes} {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        if (png) info = png_create_info_struct(png);
+        if (info) png_set_read_fn(png, &src, ReadPngBytes);
+    }
+    ~PngReader() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    bool made() const { return png && info; }
+
+    PngSource src;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+};
+
 // A non-interlaced PNG decoded to be shown at `want` (smaller than `whole`), row by row: each
 // row is decoded into one row's room and only the rows and pixels under the shown pixels'
 // centres are kept (a centre on a border between two takes the one before it), as the whole
@@ -112,21 +132,16 @@ void ReadPngBytes(png_structp png, png_bytep out, png_size_t n) {
 // image when libpng cannot read it this way (interlaced, damaged): the caller decodes it as
 // any other picture.
 QImage PngRowsShown(std::span<const uint8_t> bytes, QSize whole, QSize want) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return {};
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return {};
-    }
-    PngSource src{bytes};
+    PngReader reader(bytes);
+    if (!reader.made()) return {};
+    png_structp png = reader.png;
+    png_infop info = reader.info;
     // What a longjmp from libpng's errors would skip is made before setjmp and released after.
     QImage out(want, QImage::Format_ARGB32);
     std::vector<png_byte> row;
     std::vector<int> columns(static_cast<std::size_t>(want.width()));
     volatile bool ok = false;
     if (!out.isNull() && setjmp(png_jmpbuf(png)) == 0) {
-        png_set_read_fn(png, &src, ReadPngBytes);
         png_read_info(png, info);
         const png_uint_32 w = png_get_image_width(png, info);
         const png_uint_32 h = png_get_image_height(png, info);
@@ -162,7 +177,6 @@ QImage PngRowsShown(std::span<const uint8_t> bytes, QSize whole, QSize want) {
             }
         }
     }
-    png_destroy_read_struct(&png, &info, nullptr);
     return ok ? out : QImage();
 }
 
@@ -273,14 +287,10 @@ QImage DecodeQImage(std::span<const uint8_t> bytes,
 std::vector<uint8_t> PngAsJpeg(std::span<const uint8_t> bytes, int quality, QSize* size) {
     const bool signature = bytes.size() > 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
     if (!signature || bytes.size() > static_cast<std::size_t>(INT_MAX)) return {};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return {};
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return {};
-    }
-    PngSource src{bytes};
+    PngReader reader(bytes);
+    if (!reader.made()) return {};
+    png_structp png = reader.png;
+    png_infop info = reader.info;
     // What a longjmp from libpng's or libjpeg's errors would skip is made before setjmp and
     // released after.
     jpeg_compress_struct jpeg{};
@@ -298,7 +308,6 @@ std::vector<uint8_t> PngAsJpeg(std::span<const uint8_t> bytes, int quality, QSiz
     } else if (setjmp(errors.back) != 0) {
         // libjpeg gave up: nothing made.
     } else {
-        png_set_read_fn(png, &src, ReadPngBytes);
         png_read_info(png, info);
         const png_uint_32 w = png_get_image_width(png, info);
         const png_uint_32 h = png_get_image_height(png, info);
@@ -343,7 +352,6 @@ std::vector<uint8_t> PngAsJpeg(std::span<const uint8_t> bytes, int quality, QSiz
     if (made && out) result.assign(out, out + outSize);
     if (jpegCreated) jpeg_destroy_compress(&jpeg);
     std::free(out);
-    png_destroy_read_struct(&png, &info, nullptr);
     return result;
 }
 
