@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 #include <vector>
 #include <QtEndian>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <new>
 
 #include "platform/jpeg_scans.h"
 
@@ -190,6 +193,45 @@ void JpegErrorExit(j_common_ptr c) {
     std::longjmp(reinterpret_cast<JpegErrors*>(c->err)->back, 1);
 }
 
+// libjpeg's output written into bytes of the program's. (libjpeg's own memory destination keeps
+// its buffer to itself until the encoding ends, so that an error half way, in the PNG read row
+// by row, lost it.)
+struct JpegBytes {
+    jpeg_destination_mgr mgr{};  // first: libjpeg hands this back as the whole
+    std::vector<uint8_t> bytes;
+};
+
+void StartJpegBytes(j_compress_ptr c) {
+    auto* d = reinterpret_cast<JpegBytes*>(c->dest);
+    d->bytes.resize(1 << 16);
+    d->mgr.next_output_byte = d->bytes.data();
+    d->mgr.free_in_buffer = d->bytes.size();
+}
+
+// The room given is full: twice as much (no room is an error of libjpeg's).
+boolean MoreJpegBytes(j_compress_ptr c) {
+    auto* d = reinterpret_cast<JpegBytes*>(c->dest);
+    const std::size_t used = d->bytes.size();
+    bool grown = true;
+    try {
+        d->bytes.resize(used * 2);
+    } catch (const std::bad_alloc&) {
+        grown = false;
+    }
+    if (!grown) {
+        c->err->msg_code = JERR_OUT_OF_MEMORY;
+        c->err->error_exit(reinterpret_cast<j_common_ptr>(c));
+    }
+    d->mgr.next_output_byte = d->bytes.data() + used;
+    d->mgr.free_in_buffer = d->bytes.size() - used;
+    return TRUE;
+}
+
+void EndJpegBytes(j_compress_ptr c) {
+    auto* d = reinterpret_cast<JpegBytes*>(c->dest);
+    d->bytes.resize(d->bytes.size() - d->mgr.free_in_buffer);
+}
+
 }  // namespace
 
 long long PicturePixelsAllowed(std::size_t bytes) {
@@ -297,8 +339,11 @@ std::vector<uint8_t> PngAsJpeg(std::span<const uint8_t> bytes, int quality, QSiz
     JpegErrors errors{};
     jpeg.err = jpeg_std_error(&errors.mgr);
     errors.mgr.error_exit = JpegErrorExit;
-    unsigned char* volatile out = nullptr;
-    unsigned long outSize = 0;
+    // On the heap: what libjpeg changes in it after the setjmp is not a local of this frame.
+    const auto out = std::make_unique<JpegBytes>();
+    out->mgr.init_destination = StartJpegBytes;
+    out->mgr.empty_output_buffer = MoreJpegBytes;
+    out->mgr.term_destination = EndJpegBytes;
     volatile bool made = false;
     volatile bool jpegCreated = false;
     std::vector<png_byte> row;
@@ -328,8 +373,7 @@ std::vector<uint8_t> PngAsJpeg(std::span<const uint8_t> bytes, int quality, QSiz
                 row.resize(static_cast<std::size_t>(w) * components);
                 jpeg_create_compress(&jpeg);
                 jpegCreated = true;
-                unsigned char* buffer = nullptr;
-                jpeg_mem_dest(&jpeg, &buffer, &outSize);
+                jpeg.dest = &out->mgr;
                 jpeg.image_width = w;
                 jpeg.image_height = h;
                 jpeg.input_components = components;
@@ -343,15 +387,13 @@ std::vector<uint8_t> PngAsJpeg(std::span<const uint8_t> bytes, int quality, QSiz
                     jpeg_write_scanlines(&jpeg, &line, 1);
                 }
                 jpeg_finish_compress(&jpeg);
-                out = buffer;
                 made = true;
                 if (size) *size = QSize(static_cast<int>(w), static_cast<int>(h));
             }
         }
     }
-    if (made && out) result.assign(out, out + outSize);
+    if (made) result = std::move(out->bytes);
     if (jpegCreated) jpeg_destroy_compress(&jpeg);
-    std::free(out);
     return result;
 }
 
