@@ -344,7 +344,7 @@ TEST(WindowBandsProgramSelection, TheSelectionsBandsStayPutAndLeaveNoStrip) {
     EXPECT_NE(r.err.find("plenova: input selected=0 "), std::string::npos) << r.err;
     ExpectNoEmptyRoom(*nothing);
     for (const Layout* l : {box, crane, nothing, again}) ExpectNoBandCovers(*l);
-    ASSERT_TRUE(again->docked.count("bandLevel")) << Text(*again);
+    ASSERT_TRUE(again->docked.count("bandLevel")) << Text(*again) << r.err;
     EXPECT_EQ(again->docked.at("bandLevel").topLeft(), box->docked.at("bandLevel").topLeft())
         << Text(*box) << Text(*again);
 }
