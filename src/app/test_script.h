@@ -95,8 +95,10 @@
 //                      a scroll bar, "NAME arrow" the button that opens a combo box's list
 //                      (or the part of a drop-down tool's button that opens its list),
 //                      "NAME I" the entry I of its open list), once the modal dialog up has
-//                      that control shown (a minute at most: a dialog that a click through the
-//                      window system opens comes up a moment later); "modal state NAME" writes
+//                      that control shown and the window system finds the control at its
+//                      centre (a minute at most: a dialog that a click through the window
+//                      system opens comes up a moment later, and a window manager moves it to
+//                      its place later still on a busy machine); "modal state NAME" writes
 //                      "plenova: state NAME VALUE", what it holds (a scroll bar "V MIN..MAX
 //                      shown|hidden", a picture pane "entries F-L of N in CxR", the main window
 //                      "maximized|minimized|normal X Y W H" with its inside on the screen, the
