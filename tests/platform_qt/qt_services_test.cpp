@@ -138,7 +138,8 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
 // of 632 bytes whose header declares 4000 × 4000 pixels. Each took about a second to decode and
 // 60 to 140 MB, and several times as much where the program goes on with the picture. Flat
 // pictures of 2000 × 2000 in a few hundred bytes still decode. The regression inputs also hold
-// a progressive JPEG of 49 KB and thousands of scans, refused on every path as well.
+// a progressive JPEG of 49 KB and thousands of scans, and a small PNG whose data fails its
+// check half way, refused on every path as well.
 TEST(ImageCodecTest, PicturesLargerThanTheirBytesCanCarryAreRefused) {
     struct Input {
         std::string name;
@@ -149,7 +150,7 @@ TEST(ImageCodecTest, PicturesLargerThanTheirBytesCanCarryAreRefused) {
         for (const auto& e :
              std::filesystem::directory_iterator(std::string(PLENOVA_FUZZ_DIR "/regressions/") + target))
             inputs.push_back({e.path().filename().string(), ReadBytes(e.path())});
-    ASSERT_EQ(inputs.size(), 21u);
+    ASSERT_EQ(inputs.size(), 22u);
     QtImageCodec codec;
     const Image flat(16, 16, 0xFF3366CCu);
     std::vector<uint8_t> jpeg = codec.encode(flat, ImageFormat::Jpeg, 90);
