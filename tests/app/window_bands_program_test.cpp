@@ -325,7 +325,7 @@ TEST(WindowBandsProgramSelection, TheSelectionsBandsStayPutAndLeaveNoStrip) {
         testing::ClickAt(0.50, 0.50) + "wait 300\ntool SetMode_Mark\nwait 200\n" +
         testing::ClickAt(0.20, 0.275) + "mark box\nlayout\n" + testing::ClickAt(0.50, 0.60) +
         "mark crane\nlayout\n" + testing::ClickAt(0.85, 0.15) + "mark nothing\nlayout\nreport\n" +
-        testing::ClickAt(0.20, 0.275) + "mark box again\nlayout\n";
+        testing::ClickAt(0.20, 0.275) + "mark box again\nlayout\nreport\n";
     const testing::ProgramResult r = home.runOn(path, script + "tool Save\nwait 300\n");
     ASSERT_TRUE(r.finished && r.exitCode == 0) << r.err;
     const std::vector<Layout> layouts = Layouts(r.err);
