@@ -1731,10 +1731,24 @@ struct ScriptAnswers {
         }
         if (a.value(0) == "cell") {
             // A cell of the dialog's table edited as a user does: its editor opened, the text
-            // typed, Enter; the dialog stays up for the answers that follow.
+            // typed, Enter; the dialog stays up for the answers that follow. Once the table
+            // shows that cell and lets it be edited (a minute at most; "plenova: no cell R C"
+            // then).
             const QStringList p = a.value(1).split(' ');
-            if (auto* view = w->findChild<QTableView*>(); view && p.size() >= 3)
+            auto* view = w->findChild<QTableView*>();
+            const QModelIndex cell = view && view->model() && p.size() >= 3
+                                         ? view->model()->index(p[0].toInt(), p[1].toInt())
+                                         : QModelIndex();
+            const bool ready = cell.isValid() && view->isVisible() &&
+                               (view->model()->flags(cell) & Qt::ItemIsEditable);
+            if (!pausing.isValid()) pausing.start();
+            if (!ready && pausing.elapsed() < kAwaitMs) return;
+            pausing.invalidate();
+            if (ready)
                 typeIntoCell(view, p[0].toInt(), p[1].toInt(), p.mid(2).join(' '));
+            else
+                std::fprintf(stderr, "plenova: no cell %s %s\n", qPrintable(p.value(0)),
+                             qPrintable(p.value(1)));
             modal.pop_front();
             return;
         }
