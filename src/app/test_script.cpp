@@ -253,19 +253,32 @@ QRect ShownRect(const QWidget* w) {
 // window manager; then the window's tab bars as ReportTabBars writes them.
 void ReportTabBars(QWidget& top);
 
+// The controls of `top` a click must reach: visible and enabled, some part of them shown; each
+// with the centre of what shows of it, on the screen.
+std::vector<std::pair<QWidget*, QPoint>> ControlCentres(QWidget& top) {
+    std::vector<std::pair<QWidget*, QPoint>> out;
+    for (QWidget* c : top.findChildren<QWidget*>()) {
+        if (!IsControl(c) || c->window() != &top || !c->isVisible() || !c->isEnabled()) continue;
+        const QRect shown = ShownRect(c);
+        if (!shown.isEmpty()) out.emplace_back(c, top.mapToGlobal(shown.center()));
+    }
+    return out;
+}
+
+// Whether the window system finds the control `c` (or a part of it) at `global`.
+bool FoundAt(const QWidget& c, QPoint global) {
+    const QWidget* at = QApplication::widgetAt(global);
+    return at == &c || (at && c.isAncestorOf(at));
+}
+
 // Whether the centre of some control of `top` finds no window of the program on the screen: the
 // window system does not show the window where the program has it yet (a window manager moves a
 // dialog placed again once framed a moment later, later on a busy machine).
-bool SomeControlFindsNothing(const QWidget& top) {
+bool SomeControlFindsNothing(QWidget& top) {
     const QScreen* screen = top.screen();
     const QRect desk = screen ? screen->virtualGeometry() : QRect();
-    for (const QWidget* c : top.findChildren<QWidget*>()) {
-        if (!IsControl(c) || c->window() != &top || !c->isVisible() || !c->isEnabled()) continue;
-        const QRect shown = ShownRect(c);
-        if (shown.isEmpty()) continue;
-        const QPoint global = top.mapToGlobal(shown.center());
+    for (const auto& [c, global] : ControlCentres(top))
         if (desk.contains(global) && !QApplication::topLevelAt(global)) return true;
-    }
     return false;
 }
 
@@ -275,23 +288,17 @@ bool SomeControlFindsNothing(const QWidget& top) {
 // click where the control is not.
 bool ShownWhereItIs(const QWidget& c) {
     const QRect shown = ShownRect(&c);
-    if (shown.isEmpty()) return false;
-    const QWidget* at = QApplication::widgetAt(c.window()->mapToGlobal(shown.center()));
-    return at == &c || (at && c.isAncestorOf(at));
+    return !shown.isEmpty() && FoundAt(c, c.window()->mapToGlobal(shown.center()));
 }
 
 void ReportHits(QWidget& top) {
     const QString name = WidgetName(&top);
     int controls = 0, missed = 0, covered = 0;
     QStringList misses;
-    for (QWidget* c : top.findChildren<QWidget*>()) {
-        if (!IsControl(c) || c->window() != &top || !c->isVisible() || !c->isEnabled()) continue;
-        const QRect shown = ShownRect(c);
-        if (shown.isEmpty()) continue;
+    for (const auto& [c, global] : ControlCentres(top)) {
         ++controls;
-        const QPoint global = top.mapToGlobal(shown.center());
+        if (FoundAt(*c, global)) continue;
         QWidget* at = QApplication::widgetAt(global);
-        if (at == c || (at && c->isAncestorOf(at))) continue;
         if (at && at->window() != &top) {
             ++covered;
             std::fprintf(stderr, "plenova: hit-covered %s %s under %s\n", qPrintable(name),
