@@ -1950,6 +1950,14 @@ struct Player {
         }
         return nullptr;
     }
+    // The window as it shows once what is asked of it has run: the plan repainted and the tools
+    // refreshed with it, a band shown or hidden has taken or left its row, and the plan is
+    // painted in its new place.
+    void settle() {
+        if (window.plan()->isVisible()) window.plan()->repaint();
+        window.toolBars()->settleRows();
+        if (window.plan()->isVisible()) window.plan()->repaint();
+    }
     // "layout": where the main window's parts stand on the screen (global pixels).
     void layout() {
         auto global = [](const QWidget* w) {
@@ -2242,12 +2250,8 @@ struct Player {
                 QApplication::sendEvent(plan, &e);
             } else if (c == "tool") {
                 window.runCommand(w.value(1).toStdString());
-                // The user's next action meets the window as it shows after the command: the plan
-                // repainted and the tools refreshed with it, a band the command showed or hid has
-                // taken its row, and the plan is painted in its new place.
-                if (window.plan()->isVisible()) window.plan()->repaint();
-                window.toolBars()->settleRows();
-                if (window.plan()->isVisible()) window.plan()->repaint();
+                // The user's next action meets the window as it shows after the command.
+                settle();
             } else if (c == "grab") {
                 window.plan()->repaint();
                 window.plan()->retained().save(w.value(1), "PNG");
@@ -2441,8 +2445,12 @@ struct Player {
                                  qPrintable(RectText(bar->geometry())));
                 }
             } else if (c == "layout") {
-                // Once every shown window stands in its place and the layouts asked for have
-                // been done (a minute at most): the places as they stay.
+                // Once what the last click asked for has run (the repaint whose refresh of the
+                // tools shows the selection's bands may still wait in the queue, and the rows
+                // those bands take are laid out a turn of the event loop later), every shown
+                // window stands in its place and the layouts asked for have been done (a minute
+                // at most): the places as they stay.
+                settle();
                 bool inPlace = true;
                 for (QWidget* top : QApplication::topLevelWidgets())
                     if (top->isVisible() && !top->isMinimized() && !ShownInPlace(top))
