@@ -271,14 +271,17 @@ bool FoundAt(const QWidget& c, QPoint global) {
     return at == &c || (at && c.isAncestorOf(at));
 }
 
-// Whether the centre of some control of `top` finds no window of the program on the screen: the
-// window system does not show the window where the program has it yet (a window manager moves a
-// dialog placed again once framed a moment later, later on a busy machine).
-bool SomeControlFindsNothing(QWidget& top) {
+// Whether the centre of some control of `top` finds no window of the program on the screen, or
+// another window of it: the window system does not show the window where the program has it yet
+// (a window manager moves a dialog placed again once framed a moment later), or has not stacked
+// it yet where it stays (a dialog that comes up at start-up while the window manager still maps
+// the main window stands under it until the window manager stacks the dialog over the window it
+// belongs to, a moment later); later on a busy machine.
+bool SomeControlIsOutOfSight(QWidget& top) {
     const QScreen* screen = top.screen();
     const QRect desk = screen ? screen->virtualGeometry() : QRect();
     for (const auto& [c, global] : ControlCentres(top))
-        if (desk.contains(global) && !QApplication::topLevelAt(global)) return true;
+        if (desk.contains(global) && QApplication::topLevelAt(global) != &top) return true;
     return false;
 }
 
@@ -1474,7 +1477,7 @@ struct ScriptAnswers {
             // window a moment after the program shows it; until then the point finds the window
             // below), a minute at most.
             if (!pausing.isValid()) pausing.start();
-            if ((!ShownInPlace(w) || SomeControlFindsNothing(*w)) && pausing.elapsed() < kAwaitMs)
+            if ((!ShownInPlace(w) || SomeControlIsOutOfSight(*w)) && pausing.elapsed() < kAwaitMs)
                 return;
             pausing.invalidate();
             ReportHits(*w);
