@@ -10,9 +10,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -1202,6 +1204,31 @@ struct ScriptAnswers {
     EndsFollow following;    // while an "ends ... follow" answer follows its list
     QString followedState;   // the state a "follow" answer wrote last
     QElapsedTimer placing;   // while an "ends" answer waits for the dialog to take its place
+    QString goDir;           // where the test puts the go-ahead of a hold (beside the script)
+    int holdsMade = 0;       // the holds of the run so far, main script and answers
+    int modalHold = 0;       // the hold a "modal hold" answer is in, 0 without one
+    QElapsedTimer modalHoldWaited;
+    // "hold": the windows up stay as they are until the test has read what it reads of them
+    // from the window system and says go on. "plenova: hold N" is written (N counts the holds of
+    // the run from 1), and the hold lasts until the file "go-N" stands beside the script (it is
+    // removed), a minute at most ("plenova: hold N unanswered" then). True while it lasts.
+    bool holding(int& number, QElapsedTimer& waited) {
+        if (number == 0) {
+            number = ++holdsMade;
+            waited.start();
+            std::fprintf(stderr, "plenova: hold %d\n", number);
+        }
+        const QString go = QDir(goDir).filePath(QStringLiteral("go-%1").arg(number));
+        if (QFile::exists(go)) {
+            QFile::remove(go);
+            number = 0;
+            return false;
+        }
+        if (waited.elapsed() < kAwaitMs) return true;
+        std::fprintf(stderr, "plenova: hold %d unanswered\n", number);
+        number = 0;
+        return false;
+    }
     QMap<QString, QString> statesWritten;  // what "modal state NAME" wrote last, by NAME
     void answerModal() {
         // "modal menu": the pop-up menu up, once it has shown for a moment, writes its entries
@@ -1415,6 +1442,12 @@ struct ScriptAnswers {
         }
         if (a.value(0) == "visible") {
             ReportVisible(a.value(1));
+            modal.pop_front();
+            return;
+        }
+        if (a.value(0) == "hold") {
+            // "modal hold": the dialog stays up untouched until the test says go on (as "hold").
+            if (holding(modalHold, modalHoldWaited)) return;
             modal.pop_front();
             return;
         }
@@ -1892,6 +1925,8 @@ struct Player {
     std::function<void()> done;
     std::shared_ptr<ScriptAnswers> answers;
     QElapsedTimer awaiting;  // while an "await" line waits for its state
+    int hold = 0;             // the hold a "hold" line is in, 0 without one
+    QElapsedTimer holdWaited;
     bool windowSeen = false;  // "await closed": the window has shown
     int padPresses = 0;  // the scroll pad's presses at the last "pad" report
     QElapsedTimer polling;  // while an "ends ... until" waits
@@ -2927,6 +2962,12 @@ struct Player {
             } else if (c == "wait") {
                 QTimer::singleShot(w.value(1).toInt(), [self] { self->step(self); });
                 return;
+            } else if (c == "hold") {
+                if (answers->holding(hold, holdWaited)) {
+                    --next;
+                    QTimer::singleShot(20, [self] { self->step(self); });
+                    return;
+                }
             }
         }
         if (done) done();
@@ -2937,6 +2978,7 @@ struct Player {
 
 std::shared_ptr<ScriptAnswers> StartTestScriptAnswers(const std::string& path) {
     auto answers = std::make_shared<ScriptAnswers>();
+    if (!path.empty()) answers->goDir = QFileInfo(QString::fromStdString(path)).absolutePath();
     answers->input = new InputWatch(qApp);
     qApp->installEventFilter(answers->input);
     QFile f(QString::fromStdString(path));
@@ -2962,6 +3004,7 @@ void RunTestScript(MainWindow& window, const std::string& path, std::function<vo
                    std::shared_ptr<ScriptAnswers> answers) {
     QFile f(QString::fromStdString(path));
     if (!answers) answers = StartTestScriptAnswers(std::string());
+    answers->goDir = QFileInfo(f).absolutePath();
     auto player =
         std::make_shared<Player>(Player{window, {}, 0, {}, std::move(done), std::move(answers)});
     if (PlanSurface* plan = window.plan())

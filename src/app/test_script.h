@@ -15,6 +15,11 @@
 //   wheel DELTA FX FY  a vertical wheel turn of DELTA angle units (120 a notch, + away)
 //   tool NAME          clicks the tool bar's tool NAME
 //   wait MS            lets the program run for MS milliseconds
+//   hold               the windows stay as they are until the test says go on: writes
+//                      "plenova: hold N" (N counts the holds of the run from 1) and goes on once
+//                      the file "go-N" stands beside the script (it is removed), a minute at
+//                      most ("plenova: hold N unanswered" then); "modal hold" holds the dialog
+//                      up the same way
 //   clock LABEL        writes "plenova: clock LABEL MS", MS a steady clock's time in ms
 //   grab PATH          saves the plan surface's picture
 //   dialog TEXT        answers the next modal dialog: TEXT typed into its field, then Enter

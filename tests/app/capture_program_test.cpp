@@ -53,18 +53,18 @@ TEST_F(CaptureProgram, ADraggedRectangleIsSavedAsABitmapOrAJpegByTheLastSuffix) 
     fs::create_directories(bmp.parent_path());
     std::ostringstream s;
     // 1: from lower right to upper left, saved as a bitmap.
-    s << "wait 300\ntool Capture0\nwait 600\ntop frmCapture size\ntop frmCapture geometry\n"
+    s << "wait 300\ntool Capture0\nawait shown frmCapture\ntop frmCapture size\ntop frmCapture geometry\n"
       << "top frmCapture move 0.6 0.7\ntop frmCapture press 1 0.6 0.7\n"
       << "top frmCapture move 0.4 0.5\ntop frmCapture move 0.25 0.5\n"
       << "modal click 保存...\nmodal file " << bmp.string() << "\n"
       << "top frmCapture release 1 0.25 0.5\nwait 1500\n";
     // 2: from upper left to lower right, saved as a JPEG.
-    s << "tool Capture0\nwait 600\n"
+    s << "tool Capture0\nawait shown frmCapture\n"
       << "top frmCapture press 1 0.1 0.1\ntop frmCapture move 0.3 0.15\n"
       << "modal click 保存...\nmodal file " << jpeg.string() << "\n"
       << "top frmCapture release 1 0.3 0.15\nwait 1500\n";
     // 3: a click without a drag closes the capture without asking.
-    s << "tool Capture0\nwait 600\ntop frmCapture press 1 0.5 0.5\n"
+    s << "tool Capture0\nawait shown frmCapture\ntop frmCapture press 1 0.5 0.5\n"
       << "top frmCapture release 1 0.5 0.5\nwait 500\ntop frmCapture size\n";
     const std::string err = Run(s.str());
 
@@ -112,10 +112,10 @@ TEST_F(CaptureProgram, ThePictureDoesNotHoldTheMenuItWasStartedFrom) {
         "modal click 保存...\nmodal file ";
     const std::string release = "top frmCapture release 1 0.33 0.315\nwait 1500\n";
     std::ostringstream s;
-    s << "wait 300\npopup PopupCapture 0.3 0.3\nwait 500\nclick Capture0\nwait 1500\n"
+    s << "wait 300\npopup PopupCapture 0.3 0.3\nwait 500\nclick Capture0\nawait shown frmCapture\n"
       << drag << fromMenu.string() << "\n"
       << release;
-    s << "tool Capture0\nwait 1500\n" << drag << plain.string() << "\n" << release;
+    s << "tool Capture0\nawait shown frmCapture\n" << drag << plain.string() << "\n" << release;
     const std::string err = Run(s.str());
     ASSERT_NE(err.find("plenova: popup PopupCapture"), std::string::npos) << err;
 

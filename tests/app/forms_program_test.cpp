@@ -318,26 +318,26 @@ std::vector<Form> DialogForms() {
     const std::string select = "tool SetMode_Mark\n" + ClickAt(0.5, 0.5) + "wait 200\n";
     // A dialog the tool opens.
     auto modal = [](const std::string& tool, const std::string& first = "") {
-        return first + "modal hits\nmodal wait 300\nmodal key Escape\n" + tool + "\nwait 300\n";
+        return first + "modal hits\nmodal hold\nmodal key Escape\n" + tool + "\nwait 300\n";
     };
     // A dialog the tool opens, and the dialog its button opens (answered by `then`).
     auto sub = [](const std::string& tool, const std::string& button, const std::string& first = "",
                   const std::string& then = "modal key Escape\n") {
-        return first + "modal hits\nmodal wait 300\nmodal press " + button +
-               "\nmodal hits\nmodal wait 300\n" + then + "modal key Escape\n" + tool +
+        return first + "modal hits\nmodal hold\nmodal press " + button +
+               "\nmodal hits\nmodal hold\n" + then + "modal key Escape\n" + tool +
                "\nwait 300\n";
     };
     // The property list over every object of the page, and the dialog of a cell's button (the
     // list closed by its ｷｬﾝｾﾙ: Esc there ends the cell's edit first).
     auto grid = [](const std::string& cell, const std::string& close = "modal key Escape\n") {
-        return "modal set Check1_0\nmodal set Push_Kensaku\nmodal hits\nmodal wait 300\n"
-               "modal cellbutton " + cell + "\nmodal hits\nmodal wait 300\n" + close +
+        return "modal set Check1_0\nmodal set Push_Kensaku\nmodal hits\nmodal hold\n"
+               "modal cellbutton " + cell + "\nmodal hits\nmodal hold\n" + close +
                "modal key Escape\nmodal click Command1_2\ntool ObjPropertySet\nwait 300\n";
     };
     // A dialog that an entry of the right-click menu at a point of the plan (the object at its
     // centre) opens, the entry perhaps in a sub-menu of the menu.
     auto popup = [](const std::string& entry, const std::string& at = "0.5 0.5") {
-        return "modal menu " + entry + "\nmodal hits\nmodal wait 300\nmodal key Escape\n"
+        return "modal menu " + entry + "\nmodal hits\nmodal hold\nmodal key Escape\n"
                "press 2 " + at + "\nrelease 2 " + at + "\nwait 300\n";
     };
     // The settings of a machine that its row of the property list opens from its model's cell
@@ -361,7 +361,7 @@ std::vector<Form> DialogForms() {
         // The objects of level 1F (the box), from the button of its row in the level window
         // (the rows 2F, 1F, G.L. from the top); the window closed again.
         {"objects of a level",
-         "tool LevelLayer\nwait 600\nmodal hits\nmodal wait 300\nmodal key Escape\n"
+         "tool LevelLayer\nwait 600\nmodal hits\nmodal hold\nmodal key Escape\n"
          "top plenova::dialogs::DlgLevelLayer[表示レベル設定] cellbutton 1 4\nwait 2500\n"
          "top plenova::dialogs::DlgLevelLayer[表示レベル設定] click Command1_1\nwait 300\n",
          "", {}},
@@ -423,16 +423,17 @@ std::vector<Form> DialogForms() {
         // A new scaffold opens its editor; the editor's buttons open the frame widths and the
         // lifts.
         {"scaffold editor",
-         "tool SetMode_Ashiba\nwait 300\nmodal hits\nmodal wait 300\nmodal press PushWakuWL\n"
-         "modal hits\nmodal wait 300\nmodal key Escape\nmodal press Command3\nmodal hits\n"
-         "modal wait 300\nmodal key Escape\nmodal click Command2_1\n" +
+         "tool SetMode_Ashiba\nwait 300\nmodal hits\nmodal hold\nmodal press PushWakuWL\n"
+         "modal hits\nmodal hold\nmodal key Escape\nmodal press Command3\nmodal hits\n"
+         "modal hold\nmodal key Escape\nmodal click Command2_1\n" +
              ClickAt(0.2, 0.8) + "move 0.3 0.8\nwait 20\nmove 0.45 0.8\nwait 20\n" +
              ClickAt(0.45, 0.8) + "wait 300\n",
          "tool SetMode_Mark\nwait 200\n", {}},
         // The capture: a part of the screen dragged out, then the choice of what to do with it.
         {"capture choice",
-         "tool Capture0\nwait 800\ntop frmCapture press 1 0.1 0.1\ntop frmCapture move 0.3 0.15\n"
-         "modal hits\nmodal wait 300\nmodal key Escape\n"
+         "tool Capture0\nawait shown frmCapture\ntop frmCapture press 1 0.1 0.1\n"
+         "top frmCapture move 0.3 0.15\n"
+         "modal hits\nmodal hold\nmodal key Escape\n"
          "top frmCapture release 1 0.3 0.15\nwait 1500\n",
          "", {}},
         // The objects of pages 5 to 10 (reached from the crane's page 3).
@@ -463,10 +464,12 @@ std::vector<Form> DialogForms() {
     };
 }
 
-std::string ScriptOf(const std::vector<Form>& forms) {
+// The script of `forms`; `held`: each report of the windows up holds the run until the test has
+// read them.
+std::string ScriptOf(const std::vector<Form>& forms, bool held = false) {
     std::string script;
     for (const Form& f : forms)
-        script += f.open + "mark " + f.label + "\nhits\n" + f.close;
+        script += f.open + "mark " + f.label + (held ? "\nhits\nhold\n" : "\nhits\n") + f.close;
     return script + "mark end\n";
 }
 
@@ -565,15 +568,16 @@ TEST(FormsProgram, EveryControlOfTheViewsAnswersAClickAtItsCentre) {
 void ExpectModalForms(const testing::ProgramHome& home, const QStringList& args,
                       const std::vector<Form>& forms, const std::string& started = "") {
     std::ofstream(home.scriptPath(), std::ios::binary | std::ios::trunc)
-        << started << ScriptOf(forms);
+        << started << ScriptOf(forms, true);
     QProcess p;
     ASSERT_TRUE(home.start(p, args, home.grabPath(), home.scriptPath()));
     // The title-bar buttons each window asks for, and under a window manager what it offers,
-    // read while the window is up.
+    // read while the window is up: the script holds after the reports until they have been read.
     const bool managed = !qEnvironmentVariableIsEmpty("PLENOVA_WM");
     std::map<std::string, std::string> asked, offered;
     std::string err;
     const std::regex frame(R"(plenova: frame (\S+) id=(\d+)\n)");
+    const std::regex hold(R"(plenova: hold (\d+)\n)");
     std::size_t from = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(4);
     while (p.state() != QProcess::NotRunning && std::chrono::steady_clock::now() < end &&
@@ -588,9 +592,12 @@ void ExpectModalForms(const testing::ProgramHome& home, const QStringList& args,
             const unsigned long id = std::stoul((*i)[2]);
             // (A window gone before it was read tells nothing: its last reading stands.)
             if (const std::string a = AskedButtons(id); !a.empty()) asked[(*i)[1]] = a;
-            if (managed) offered[(*i)[1]] = OfferedWhenFramed(id);
+            if (const std::string o = managed ? OfferedWhenFramed(id) : ""; !o.empty())
+                offered[(*i)[1]] = o;
 #endif
         }
+        for (std::sregex_iterator i(lines.begin(), lines.end(), hold), e; i != e; ++i)
+            testing::GoOn(home, std::stoi((*i)[1]));
         from = last + 1;
     }
     p.waitForFinished(60000);
@@ -637,10 +644,8 @@ TEST(FormsProgram, EveryControlOfTheDialogsAnswersAClickAtItsCentre) {
 TEST(FormsProgram, EveryControlOfTheStartDialogAnswersAClickAtItsCentre) {
     if (!OnX()) GTEST_SKIP() << "asks the X server which window is where (run under xvfb-run)";
     const testing::ProgramHome home("plenova-start-forms");
-    // The windows of the main window reported last are read while they are up: the run ends
-    // a moment after its last report.
-    ExpectModalForms(home, {}, {{"start dialog", "", "wait 800\n", {}}},
-                     "modal hits\nmodal wait 300\nmodal set SSTab1 0\nmodal press 白(&W)\n"
+    ExpectModalForms(home, {}, {{"start dialog", "", "", {}}},
+                     "modal hits\nmodal hold\nmodal set SSTab1 0\nmodal press 白(&W)\n"
                      "modal click PushOK\nstarted\nwait 300\n");
 }
 
@@ -848,24 +853,26 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
     if (!OnX()) GTEST_SKIP() << "reads the windows' properties from the X server";
     const testing::ProgramHome home("plenova-frames");
     const std::string path = WriteSite(home);
+    // Each report of the windows up ("hits") holds the run until the test has read them.
     struct Frame {
         std::string window;  // as the reports name it
         std::string open;    // script lines up to its "hits" (a modal dialog: its tool after)
         const char* buttons;
+        bool heldAfter = true;  // false: the next window is read from the same report
     };
     auto modal = [](const std::string& tool) {
-        return "modal hits\nmodal wait\nmodal key Escape\ntool " + tool + "\nwait 300\n";
+        return "modal hits\nmodal hold\nmodal key Escape\ntool " + tool + "\nwait 300\n";
     };
     const std::string ferroxa = "QDialog[『FerroxaⅤ』インポート]";
     const std::vector<Frame> frames = {
-        {"frmMain", "wait 300\nhits\nwait 800\n", "close min max"},
+        {"frmMain", "wait 300\nhits\nhold\n", "close min max", false},
         {"Dlg_Scrooll", "", "close"},
         // The import dialog, and the colour and the font box a click on its grid opens.
         {ferroxa,
-         "modal hits\nmodal where @QTableWidget 2 2\nmodal wait 2500\n"
-         "modal hits\nmodal wait\nmodal key Escape\n"
+         "modal hits\nmodal hold\nmodal where @QTableWidget 2 2\nmodal wait 2500\n"
+         "modal hits\nmodal hold\nmodal key Escape\n"
          "modal where @QTableWidget 2 3\nmodal wait 2500\n"
-         "modal hits\nmodal wait\nmodal key Escape\nmodal key Escape\ntool Import_RQJ\n"
+         "modal hits\nmodal hold\nmodal key Escape\nmodal key Escape\ntool Import_RQJ\n"
          "wait 300\n",
          "close"},
         {"Dlg_PaintColorSelect", "", "close"},
@@ -873,32 +880,32 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
         {"QDialog[『ST-Bridge』インポート]", "modal key Escape\n" + modal("Import_STB"), "close"},
         {"plenova::dialogs::DlgLevelList[レベルリストの登録]", modal("ListLevel"), "none"},
         {"plenova::dialogs::DlgLevelLayer[表示レベル設定]",
-         "tool LevelLayer\nwait 600\nhits\nwait 800\ntool LevelLayer\nwait 300\n", "none"},
+         "tool LevelLayer\nwait 600\nhits\nhold\ntool LevelLayer\nwait 300\n", "none"},
         // The floating windows of the views: the machine and billboard bands, the walk-through
         // window and its viewpoint list, the machine window (on the crane's page) with its scene
         // registration and playback bar, and the page list.
-        {"bandMac", "tool SetMode_Machine\nwait 500\nhits\nwait 800\n", "close"},
+        {"bandMac", "tool SetMode_Machine\nwait 500\nhits\nhold\n", "close"},
         {"BandBillBoard",
-         "tool SetMode_BillBord\nwait 500\nhits\nwait 800\ntool SetMode_Mark\nwait 300\n", "close"},
-        {"dlgWalktrough", "tool 3D\nwait 2500\ntool WalkthroughView\nwait 1500\nhits\nwait 800\n",
+         "tool SetMode_BillBord\nwait 500\nhits\nhold\ntool SetMode_Mark\nwait 300\n", "close"},
+        {"dlgWalktrough", "tool 3D\nwait 2500\ntool WalkthroughView\nwait 1500\nhits\nhold\n",
          "close"},
         {"dlgWalktroughVpList",
-         "modal hits\nmodal wait\nmodal key Escape\ntop dlgWalktrough click EdltList\nwait 600\n",
+         "modal hits\nmodal hold\nmodal key Escape\ntop dlgWalktrough click EdltList\nwait 600\n",
          "close"},
         {"frmMaccontrol",
          "tool ModelView\nwait 1000\ntool 2D\nwait 800\ntool PageNext\nwait 300\ntool PageNext\n"
-         "wait 300\ntool 3D\nwait 2500\ntool Move_Mac\nwait 800\nhits\nwait 800\n",
+         "wait 300\ntool 3D\nwait 2500\ntool Move_Mac\nwait 800\nhits\nhold\n",
          "none"},
         {"QDialog[場面登録]",
-         "modal hits\nmodal wait\nmodal key Escape\ntop frmMaccontrol click Push_Toroku\n"
+         "modal hits\nmodal hold\nmodal key Escape\ntop frmMaccontrol click Push_Toroku\n"
          "wait 2500\n",
          "close"},
         {"plenova::dialogs::PlaybackBar[連続場面表示]",
-         "top frmMaccontrol click Push_Run\nwait 1500\nhits\nwait 800\n"
+         "top frmMaccontrol click Push_Run\nwait 1500\nhits\nhold\n"
          "top plenova::dialogs::PlaybackBar[連続場面表示] click Command1_0\nwait 300\n"
          "top frmMaccontrol click Command1\nwait 300\ntool 2D\nwait 800\n",
          "none"},
-        {"frmPage", "tool PageSelect\nwait 600\nhits\nwait 800\n", "none"},
+        {"frmPage", "tool PageSelect\nwait 600\nhits\nhold\n", "none"},
     };
     std::string script;
     for (const Frame& f : frames) script += f.open;
@@ -938,6 +945,7 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
                 EXPECT_EQ(offered, sizable ? "close min max" : "close min");
             }
         }
+        if (f.heldAfter) ASSERT_TRUE(run.goOn()) << run.err();
         // The import dialog's grid cells open the colour and the font box: clicked here, once
         // what the window manager offers for the window up has been read.
         if (f.window == ferroxa) ClickReported(run, "@QTableWidget 2 2");
@@ -954,10 +962,6 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
 }
 #endif
 
-// The close of a form that is the last of its run: the windows the main window's report names
-// stay up while the test reads what they ask of the window manager (the run ends after it).
-const std::string kStayUp = "wait 800\n";
-
 // The choice what to do with a backup that a killed run left behind, shown at the next start
 // when its offer to open the backup is declined; its "破棄" leads on to the start dialog.
 TEST(FormsProgram, EveryControlOfTheBackupChoiceAnswersAClickAtItsCentre) {
@@ -967,8 +971,8 @@ TEST(FormsProgram, EveryControlOfTheBackupChoiceAnswersAClickAtItsCentre) {
     ASSERT_TRUE(
         testing::WriteOnePageDocument(path, [](document::Document&, document::PageData&) {}));
     ASSERT_EQ(testing::LeaveABackup(home, path).size(), 1u);
-    ExpectModalForms(home, {}, {{"backup choice", "", kStayUp, {"Dlg_BackupKakunin"}}},
-                     "modal box no\nmodal hits\nmodal wait 300\nmodal click Discard\n"
+    ExpectModalForms(home, {}, {{"backup choice", "", "", {"Dlg_BackupKakunin"}}},
+                     "modal box no\nmodal hits\nmodal hold\nmodal click Discard\n"
                      "modal click PushCancel\nstarted\nwait 300\n");
 }
 
@@ -988,10 +992,10 @@ TEST(FormsProgram, EveryControlOfTheBeamSectionDetailAnswersAClickAtItsCentre) {
         home, {QString::fromStdString(WriteSite(home))},
         {{"beam section detail",
           made("Detail_1", "G1") + made("Detail_2", "G2") +
-              "modal hits\nmodal wait 300\nmodal press Detail_2\nmodal set OptionMode_2\n"
-              "modal press CommandCopy\nmodal hits\nmodal wait 300\nmodal key Escape\n"
+              "modal hits\nmodal hold\nmodal press Detail_2\nmodal set OptionMode_2\n"
+              "modal press CommandCopy\nmodal hits\nmodal hold\nmodal key Escape\n"
               "modal key Escape\ntool ListHariDanmen\nwait 300\n",
-          kStayUp,
+          "",
           {"Dlg_HaikinHariDanmenList", "Dlg_HaikinHariSu_Pitch"}}});
 }
 
@@ -1005,11 +1009,11 @@ TEST(FormsProgram, EveryControlOfTheBillboardSettingsAnswersAClickAtItsCentre) {
     ExpectModalForms(
         home, {QString::fromStdString(WriteSite(home))},
         {{"billboard settings",
-          "modal hits\nmodal wait 300\nmodal click Command1_0\n"
+          "modal hits\nmodal hold\nmodal click Command1_0\n"
           "modal hits\nmodal set SSTab1 1\nmodal hits\nmodal set SSTab1 2\nmodal hits\n"
-          "modal wait 300\nmodal key Escape\ntool SetMode_BillBord\nwait 300\n" +
+          "modal hold\nmodal key Escape\ntool SetMode_BillBord\nwait 300\n" +
               ClickAt(0.3, 0.3) + "wait 300\n",
-          "tool SetMode_Mark\n" + kStayUp,
+          "tool SetMode_Mark\n",
           {"Dlg_BillBordTextureList", "Dlg_BillBord"}}});
 }
 

@@ -223,6 +223,7 @@ const char* NoXClicks() {
 
 LiveRun::LiveRun(const ProgramHome& home, const std::string& doc, const std::string& script) {
     std::ofstream(home.scriptPath(), std::ios::binary | std::ios::trunc) << script;
+    goDir_ = home.scriptPath().parent_path();
     started_ = home.start(p_, {QString::fromStdString(doc)}, home.grabPath(), home.scriptPath());
 }
 
@@ -253,6 +254,30 @@ std::smatch LiveRun::waitFor(const std::string& re, int timeoutMs) {
         p_.waitForReadyRead(50);
         err_ += p_.readAllStandardError().toStdString();
     }
+}
+
+namespace {
+
+void WriteGo(const std::filesystem::path& dir, int hold) {
+    // Written whole under another name first: the program takes the go-ahead once it stands.
+    const std::filesystem::path go = dir / ("go-" + std::to_string(hold));
+    std::filesystem::path part = go;
+    part += ".part";
+    std::ofstream(part, std::ios::binary | std::ios::trunc) << "go\n";
+    std::filesystem::rename(part, go);
+}
+
+}  // namespace
+
+bool LiveRun::goOn() {
+    const std::smatch m = waitFor("plenova: hold (\\d+)\n");
+    if (m.empty()) return false;
+    WriteGo(goDir_, std::stoi(m[1]));
+    return true;
+}
+
+void GoOn(const ProgramHome& home, int hold) {
+    WriteGo(home.scriptPath().parent_path(), hold);
 }
 
 const std::string& LiveRun::finish(int timeoutMs) {

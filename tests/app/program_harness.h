@@ -105,6 +105,10 @@ class LiveRun {
     // time given bounds a failure only: longer than the program's script waits for a state
     // (a minute), so that the report of a state that came late on a busy machine still counts.
     std::smatch waitFor(const std::string& re, int timeoutMs = 120000);
+    // Waits for the script's next "hold" after the text already matched and lets the program
+    // go on from it (the script's "hold": the windows stay as they are until the test has read
+    // them); false when no hold came.
+    bool goOn();
     // Waits for the end; the whole standard error.
     const std::string& finish(int timeoutMs = 240000);
     int exitCode() const { return exitCode_; }
@@ -112,11 +116,15 @@ class LiveRun {
 
   private:
     QProcess p_;
+    std::filesystem::path goDir_;
     bool started_ = false;
     std::string err_, kept_;
     std::size_t from_ = 0;
     int exitCode_ = -1;
 };
+
+// Lets a program run by `home` go on from its script's hold N ("plenova: hold N").
+void GoOn(const ProgramHome& home, int hold);
 
 // Runs xdotool with `args` (input through the X server, as a user's arrives); false when it is
 // missing or fails.
