@@ -1183,6 +1183,12 @@ bool TopPicked(QWidget* w) {
 
 }  // namespace
 
+// A "hold" under way: its number (0 without one) and how long it has lasted.
+struct Hold {
+    int number = 0;
+    QElapsedTimer waited;
+};
+
 // The answers for the modal dialogs to come, given from a timer while their loops run.
 struct ScriptAnswers {
     std::deque<QStringList> modal;
@@ -1206,27 +1212,26 @@ struct ScriptAnswers {
     QElapsedTimer placing;   // while an "ends" answer waits for the dialog to take its place
     QString goDir;           // where the test puts the go-ahead of a hold (beside the script)
     int holdsMade = 0;       // the holds of the run so far, main script and answers
-    int modalHold = 0;       // the hold a "modal hold" answer is in, 0 without one
-    QElapsedTimer modalHoldWaited;
+    Hold modalHold;          // the hold a "modal hold" answer is in
     // "hold": the windows up stay as they are until the test has read what it reads of them
     // from the window system and says go on. "plenova: hold N" is written (N counts the holds of
     // the run from 1), and the hold lasts until the file "go-N" stands beside the script (it is
     // removed), a minute at most ("plenova: hold N unanswered" then). True while it lasts.
-    bool holding(int& number, QElapsedTimer& waited) {
-        if (number == 0) {
-            number = ++holdsMade;
-            waited.start();
-            std::fprintf(stderr, "plenova: hold %d\n", number);
+    bool holding(Hold& hold) {
+        if (hold.number == 0) {
+            hold.number = ++holdsMade;
+            hold.waited.start();
+            std::fprintf(stderr, "plenova: hold %d\n", hold.number);
         }
-        const QString go = QDir(goDir).filePath(QStringLiteral("go-%1").arg(number));
+        const QString go = QDir(goDir).filePath(QStringLiteral("go-%1").arg(hold.number));
         if (QFile::exists(go)) {
             QFile::remove(go);
-            number = 0;
+            hold.number = 0;
             return false;
         }
-        if (waited.elapsed() < kAwaitMs) return true;
-        std::fprintf(stderr, "plenova: hold %d unanswered\n", number);
-        number = 0;
+        if (hold.waited.elapsed() < kAwaitMs) return true;
+        std::fprintf(stderr, "plenova: hold %d unanswered\n", hold.number);
+        hold.number = 0;
         return false;
     }
     QMap<QString, QString> statesWritten;  // what "modal state NAME" wrote last, by NAME
@@ -1447,7 +1452,7 @@ struct ScriptAnswers {
         }
         if (a.value(0) == "hold") {
             // "modal hold": the dialog stays up untouched until the test says go on (as "hold").
-            if (holding(modalHold, modalHoldWaited)) return;
+            if (holding(modalHold)) return;
             modal.pop_front();
             return;
         }
@@ -1925,8 +1930,7 @@ struct Player {
     std::function<void()> done;
     std::shared_ptr<ScriptAnswers> answers;
     QElapsedTimer awaiting;  // while an "await" line waits for its state
-    int hold = 0;             // the hold a "hold" line is in, 0 without one
-    QElapsedTimer holdWaited;
+    Hold hold;                // the hold a "hold" line is in
     bool windowSeen = false;  // "await closed": the window has shown
     int padPresses = 0;  // the scroll pad's presses at the last "pad" report
     QElapsedTimer polling;  // while an "ends ... until" waits
@@ -2963,7 +2967,7 @@ struct Player {
                 QTimer::singleShot(w.value(1).toInt(), [self] { self->step(self); });
                 return;
             } else if (c == "hold") {
-                if (answers->holding(hold, holdWaited)) {
+                if (answers->holding(hold)) {
                     --next;
                     QTimer::singleShot(20, [self] { self->step(self); });
                     return;
