@@ -1923,6 +1923,9 @@ namespace {
 // The frames the plan or the 3D view shows, counted as a 60 Hz screen shows them: paints less
 // than a refresh after the last counted one are seen in its refresh and count with it.
 struct Player {
+    Player(MainWindow& w, std::function<void()> whenDone, std::shared_ptr<ScriptAnswers> a)
+        : window(w), done(std::move(whenDone)), answers(std::move(a)) {}
+
     MainWindow& window;
     QStringList lines;
     int next = 0;
@@ -3009,8 +3012,7 @@ void RunTestScript(MainWindow& window, const std::string& path, std::function<vo
     QFile f(QString::fromStdString(path));
     if (!answers) answers = StartTestScriptAnswers(std::string());
     answers->goDir = QFileInfo(f).absolutePath();
-    auto player =
-        std::make_shared<Player>(Player{window, {}, 0, {}, std::move(done), std::move(answers)});
+    auto player = std::make_shared<Player>(window, std::move(done), std::move(answers));
     if (PlanSurface* plan = window.plan())
         QObject::connect(plan, &PlanSurface::painted, plan, [shown = player->planShown, plan] {
             shown->repaints = plan->fullRepaints();
