@@ -1457,10 +1457,15 @@ struct ScriptAnswers {
             return;
         }
         if (a.value(0) == "wait") {
-            // "modal wait [MS]": the dialog stays up untouched for a while (1500 ms), e.g. for a
-            // click the test gives it through the window system.
+            // "modal wait [MS]": the dialog stays up untouched for a while (1500 ms). "modal wait
+            // for NAME": until the modal window up is NAME, e.g. a dialog that a click the test
+            // gives through the window system opens over this one (a minute at most).
             if (!pausing.isValid()) pausing.start();
-            if (pausing.elapsed() < (a.value(1).isEmpty() ? 1500 : a.value(1).toInt())) return;
+            if (a.value(1).startsWith(QStringLiteral("for "))) {
+                if (WidgetName(w) != a.value(1).mid(4) && pausing.elapsed() < kAwaitMs) return;
+            } else if (pausing.elapsed() < (a.value(1).isEmpty() ? 1500 : a.value(1).toInt())) {
+                return;
+            }
             pausing.invalidate();
             modal.pop_front();
             return;
@@ -2643,12 +2648,15 @@ struct Player {
             } else if (c == "await" && w.value(1) == "closed") {
                 // "await closed WIN MS": once the window WIN (a dialog a "top … click" opened,
                 // answered by "modal" lines meanwhile) has shown and is no longer shown, or
-                // after MS ms.
+                // after MS ms. "await closed modal MS": the same of whatever modal dialogs the
+                // click opened, one after the other.
                 if (!awaiting.isValid()) {
                     awaiting.start();
                     windowSeen = false;
                 }
-                const bool shown = topWidget(w.value(2)) != nullptr;
+                const bool shown = w.value(2) == QStringLiteral("modal")
+                                       ? QApplication::activeModalWidget() != nullptr
+                                       : topWidget(w.value(2)) != nullptr;
                 windowSeen = windowSeen || shown;
                 if ((shown || !windowSeen) && awaiting.elapsed() < w.value(3).toInt()) {
                     --next;

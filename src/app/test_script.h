@@ -20,6 +20,9 @@
 //                      the file "go-N" stands beside the script (it is removed), a minute at
 //                      most ("plenova: hold N unanswered" then); "modal hold" holds the dialog
 //                      up the same way
+//   modal wait MS, modal wait for NAME  the modal dialog up stays untouched for MS ms (1500), or
+//                      until the modal window up is NAME (a dialog that a click the test gives
+//                      through the window system opens over it), a minute at most
 //   clock LABEL        writes "plenova: clock LABEL MS", MS a steady clock's time in ms
 //   grab PATH          saves the plan surface's picture
 //   dialog TEXT        answers the next modal dialog: TEXT typed into its field, then Enter
@@ -199,9 +202,9 @@
 //   await state PATH = WANT  as "state PATH", once the control holds WANT (at most a minute: then
 //                      as it is); "modal await text NAME = WANT" the same for "modal text NAME"
 //   await closed WIN MS  waits until the window WIN (object name) has shown and is no longer
-//                      shown, as a
-//                      dialog opened by "top … click" closes through its "modal" answers (MS ms at
-//                      most); writes "plenova: closed WIN yes" (or no)
+//                      shown, as a dialog opened by "top … click" closes through its "modal"
+//                      answers (MS ms at most); writes "plenova: closed WIN yes" (or no). WIN
+//                      "modal": whatever modal dialogs the click opened, one after the other
 //   where PATH [...], state PATH  as "modal where" and "modal state" for a control of a window
 //                      that is no modal dialog: "tool:NAME" a tool of the bands, "main/NAME" a
 //                      widget of the main window, "WINDOW/NAME" one of another window; a shown

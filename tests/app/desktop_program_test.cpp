@@ -317,7 +317,8 @@ TEST(DesktopProgram, TheCaptionNamesTheProgramOnce) {
     const ProgramHome home("plenova-desktop");
     const std::string path = (home.root / "site.ZVQ").string();
     ASSERT_TRUE(WriteSite(path));
-    std::ofstream(home.scriptPath()) << "wait 300\ncaption\nwait 4000\n";
+    // The window stays up, as it is, until its caption has been read from the X server.
+    std::ofstream(home.scriptPath()) << "wait 300\ncaption\nhold\n";
     QProcess p;
     ASSERT_TRUE(home.start(p, {QString::fromStdString(path)}, home.grabPath(), home.scriptPath()));
     std::string err;
@@ -329,6 +330,7 @@ TEST(DesktopProgram, TheCaptionNamesTheProgramOnce) {
     }
     ASSERT_TRUE(std::regex_search(err, m, line)) << err;
     const std::string shown = ShownCaption(std::stoul(m[1]));
+    testing::GoOn(home, 1);
     p.waitForFinished(60000);
     EXPECT_EQ(std::string(m[2]), "Plenova(" + path + ")");
     EXPECT_EQ(shown, "Plenova(" + path + ")") << err;

@@ -296,7 +296,8 @@ std::vector<Form> ViewForms() {
         {"3D orbit view", "tool 3D\nwait 2500\n", "", {"frmMain", "Dlg_Scrooll"}},
         // The walk view, and the viewpoint list its tool opens.
         {"3D walk view", "tool WalkthroughView\nwait 1500\n",
-         "modal hits\nmodal key Escape\ntop dlgWalktrough click EdltList\nwait 600\n",
+         "modal hits\nmodal key Escape\ntop dlgWalktrough click EdltList\n"
+         "await closed dlgWalktroughVpList 120000\n",
          {"frmMain", "Dlg_Scrooll", "dlgWalktrough", "dlgWalktroughVpList"}},
         {"3D orbit view again", "tool ModelView\nwait 1000\n", "tool 2D\nwait 800\n",
          {"frmMain", "Dlg_Scrooll"}},
@@ -362,7 +363,8 @@ std::vector<Form> DialogForms() {
         // (the rows 2F, 1F, G.L. from the top); the window closed again.
         {"objects of a level",
          "tool LevelLayer\nwait 600\nmodal hits\nmodal hold\nmodal key Escape\n"
-         "top plenova::dialogs::DlgLevelLayer[表示レベル設定] cellbutton 1 4\nwait 2500\n"
+         "top plenova::dialogs::DlgLevelLayer[表示レベル設定] cellbutton 1 4\n"
+         "await closed modal 120000\n"
          "top plenova::dialogs::DlgLevelLayer[表示レベル設定] click Command1_1\nwait 300\n",
          "", {}},
         {"print", modal("tool Print"), "", {}},
@@ -548,8 +550,10 @@ TEST(FormsProgram, EveryControlOfTheViewsAnswersAClickAtItsCentre) {
                      "tool PageNext\nwait 300\ntool PageNext\nwait 300\ntool 3D\nwait 2500\n"
                      "tool Move_Mac\nwait 800\n",
                      "modal hits\nmodal wait 300\nmodal key Escape\n"
-                     "top frmMaccontrol click Push_Toroku\nwait 2500\n"
-                     "top frmMaccontrol click Push_Run\nwait 1500\nhits\n"
+                     "top frmMaccontrol click Push_Toroku\n"
+                     "await closed QDialog[場面登録] 120000\n"
+                     "top frmMaccontrol click Push_Run\n"
+                     "await shown plenova::dialogs::PlaybackBar[連続場面表示]\nhits\n"
                      "top plenova::dialogs::PlaybackBar[連続場面表示] click Command1_0\nwait 300\n"
                      "top frmMaccontrol click Command1\nwait 300\ntool 2D\nwait 800\n",
                      {"frmMain", "frmMaccontrol", "QDialog[場面登録]",
@@ -869,9 +873,10 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
         {"Dlg_Scrooll", "", "close"},
         // The import dialog, and the colour and the font box a click on its grid opens.
         {ferroxa,
-         "modal hits\nmodal hold\nmodal where @QTableWidget 2 2\nmodal wait 2500\n"
+         "modal hits\nmodal hold\nmodal where @QTableWidget 2 2\n"
+         "modal wait for Dlg_PaintColorSelect\n"
          "modal hits\nmodal hold\nmodal key Escape\n"
-         "modal where @QTableWidget 2 3\nmodal wait 2500\n"
+         "modal where @QTableWidget 2 3\nmodal wait for Dlg_FontSet\n"
          "modal hits\nmodal hold\nmodal key Escape\nmodal key Escape\ntool Import_RQJ\n"
          "wait 300\n",
          "close"},
@@ -890,7 +895,8 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
         {"dlgWalktrough", "tool 3D\nwait 2500\ntool WalkthroughView\nwait 1500\nhits\nhold\n",
          "close"},
         {"dlgWalktroughVpList",
-         "modal hits\nmodal hold\nmodal key Escape\ntop dlgWalktrough click EdltList\nwait 600\n",
+         "modal hits\nmodal hold\nmodal key Escape\ntop dlgWalktrough click EdltList\n"
+         "await closed dlgWalktroughVpList 120000\n",
          "close"},
         {"frmMaccontrol",
          "tool ModelView\nwait 1000\ntool 2D\nwait 800\ntool PageNext\nwait 300\ntool PageNext\n"
@@ -898,10 +904,11 @@ TEST(FormsProgram, EveryWindowAsksForTheTitleBarButtonsOfItsForm) {
          "none"},
         {"QDialog[場面登録]",
          "modal hits\nmodal hold\nmodal key Escape\ntop frmMaccontrol click Push_Toroku\n"
-         "wait 2500\n",
+         "await closed QDialog[場面登録] 120000\n",
          "close"},
         {"plenova::dialogs::PlaybackBar[連続場面表示]",
-         "top frmMaccontrol click Push_Run\nwait 1500\nhits\nhold\n"
+         "top frmMaccontrol click Push_Run\n"
+         "await shown plenova::dialogs::PlaybackBar[連続場面表示]\nhits\nhold\n"
          "top plenova::dialogs::PlaybackBar[連続場面表示] click Command1_0\nwait 300\n"
          "top frmMaccontrol click Command1\nwait 300\ntool 2D\nwait 800\n",
          "none"},

@@ -49,7 +49,8 @@ TEST(PreviewProgram, TheCurrentPaperOfThePreviewIsPrinted) {
            << "top Frm_Preview grab " << grab.string() << "\n"
            << "top Frm_Preview/Paper2 press 1 0.5 0.5\ntop Frm_Preview/Paper2 release 1 0.5 0.5\n"
            << "wait 300\nmodal click 印刷開始\nmodal report\nmodal file " << pdf.string() << "\n"
-           << "top Frm_Preview click PushPrint\nwait 1500\ntop Frm_Preview click PushClose\n"
+           << "top Frm_Preview click PushPrint\nawait closed modal 120000\n"
+           << "top Frm_Preview click PushClose\n"
            << "wait 200\ntool Save\nwait 300\n";
     std::string err;
     ASSERT_NO_FATAL_FAILURE(testing::RunPrintingIntoPdf(home, path, script.str(), 60000, pdf, err));
