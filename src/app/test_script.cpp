@@ -1554,8 +1554,14 @@ struct ScriptAnswers {
             // dialog up has it and the window system shows it in its place (a dialog opened by a
             // click through the window system comes up a moment later), a minute at most.
             QWidget* target = FindIn(w, a.value(1).section(' ', 0, 0));
-            const bool shown =
+            bool shown =
                 target && target->isVisible() && ShownInPlace(w) && ShownWhereItIs(*target);
+            // An entry of a combo box's open list: its pop-up window in place too (as "where").
+            const QString part = a.value(1).section(' ', 1, 1);
+            if (auto* combo = qobject_cast<QComboBox*>(target);
+                shown && combo && combo->view() && !part.isEmpty() && part != "arrow" &&
+                combo->view()->isVisible())
+                shown = ShownInPlace(combo->view()->window());
             if (!pausing.isValid()) pausing.start();
             if (!shown && pausing.elapsed() < kAwaitMs) return;
             pausing.invalidate();
@@ -2562,10 +2568,18 @@ struct Player {
                 } else {
                     target = topWidget(path);
                 }
-                // A place once the control's window shows in its place (a minute at most).
+                // A place once the control's window shows in its place (a minute at most). An
+                // entry of a combo box's open list lies in the list's own pop-up window, which
+                // the window system maps a moment after the program shows it: a click sent
+                // before would land on what lies under it and close the list unchosen.
                 if (c == "where") {
                     if (!settling.isValid()) settling.start();
-                    if (target && target->isVisible() && !ShownInPlace(target->window()) &&
+                    const QWidget* holder = target ? target->window() : nullptr;
+                    if (auto* combo = qobject_cast<QComboBox*>(target);
+                        combo && combo->view() && w.size() > 2 && w.value(2) != "arrow" &&
+                        combo->view()->isVisible())
+                        holder = combo->view()->window();
+                    if (target && target->isVisible() && !ShownInPlace(holder) &&
                         settling.elapsed() < kAwaitMs) {
                         --next;
                         QTimer::singleShot(50, [self] { self->step(self); });
