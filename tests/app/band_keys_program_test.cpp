@@ -94,7 +94,8 @@ TEST(BandKeysProgram, TheKeysAfterAChoiceInAFloatingBandGoToThePlan) {
         EXPECT_NE(after, before) << "the plan did not take the key";
         const std::smatch state = run.waitFor("plenova: state " + Literal(combo) + " ([^\\n]*)\\n");
         ASSERT_FALSE(state.empty()) << run.err();
-        EXPECT_EQ(std::string(state[1]), c.entry) << "the key reached the band's combo";
+        EXPECT_EQ(std::string(state[1]), c.entry) << "the key reached the band's combo\n"
+                                                  << run.err();
         const std::smatch focus = run.waitFor("plenova: focus ([^\\n]*)\\n");
         ASSERT_FALSE(focus.empty()) << run.err();
         EXPECT_EQ(std::string(focus[1]).rfind("frmMain ", 0), 0u) << "the keys stay in the band";
