@@ -904,6 +904,17 @@ bool ShownInPlace(const QWidget* top) {
     return WindowSystemHasItInPlace(*top);
 }
 
+// The pop-up window of the open list of the combo box `target`, when `part` names one of its
+// entries ("where COMBO I"): the window system maps it a moment after the program shows it,
+// so a click is sent there once it stands in its place. nullptr for anything else.
+const QWidget* OpenListOf(const QWidget* target, const QString& part) {
+    const auto* combo = qobject_cast<const QComboBox*>(target);
+    if (!combo || !combo->view() || part.isEmpty() || part == QStringLiteral("arrow") ||
+        !combo->view()->isVisible())
+        return nullptr;
+    return combo->view()->window();
+}
+
 // Whether the last entry of the list, grid or tree `w` shows whole in its viewport (of a pane
 // of pictures: the bottom of its contents).
 bool EndsShown(const QWidget* w) {
@@ -1554,14 +1565,9 @@ struct ScriptAnswers {
             // dialog up has it and the window system shows it in its place (a dialog opened by a
             // click through the window system comes up a moment later), a minute at most.
             QWidget* target = FindIn(w, a.value(1).section(' ', 0, 0));
-            bool shown =
-                target && target->isVisible() && ShownInPlace(w) && ShownWhereItIs(*target);
-            // An entry of a combo box's open list: its pop-up window in place too (as "where").
-            const QString part = a.value(1).section(' ', 1, 1);
-            if (auto* combo = qobject_cast<QComboBox*>(target);
-                shown && combo && combo->view() && !part.isEmpty() && part != "arrow" &&
-                combo->view()->isVisible())
-                shown = ShownInPlace(combo->view()->window());
+            const QWidget* list = OpenListOf(target, a.value(1).section(' ', 1, 1));
+            const bool shown = target && target->isVisible() && ShownInPlace(w) &&
+                               ShownWhereItIs(*target) && (!list || ShownInPlace(list));
             if (!pausing.isValid()) pausing.start();
             if (!shown && pausing.elapsed() < kAwaitMs) return;
             pausing.invalidate();
@@ -2568,17 +2574,12 @@ struct Player {
                 } else {
                     target = topWidget(path);
                 }
-                // A place once the control's window shows in its place (a minute at most). An
-                // entry of a combo box's open list lies in the list's own pop-up window, which
-                // the window system maps a moment after the program shows it: a click sent
-                // before would land on what lies under it and close the list unchosen.
+                // A place once the control's window (for an entry of a combo box's open list,
+                // the list's window) shows in its place (a minute at most).
                 if (c == "where") {
                     if (!settling.isValid()) settling.start();
-                    const QWidget* holder = target ? target->window() : nullptr;
-                    if (auto* combo = qobject_cast<QComboBox*>(target);
-                        combo && combo->view() && w.size() > 2 && w.value(2) != "arrow" &&
-                        combo->view()->isVisible())
-                        holder = combo->view()->window();
+                    const QWidget* list = OpenListOf(target, w.value(2));
+                    const QWidget* holder = list ? list : target ? target->window() : nullptr;
                     if (target && target->isVisible() && !ShownInPlace(holder) &&
                         settling.elapsed() < kAwaitMs) {
                         --next;
