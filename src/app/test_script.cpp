@@ -859,8 +859,14 @@ void ReportCombo(const QWidget& in, const QString& name) {
 // (those on the screen) find, on the screen, the window itself or a window of the program that
 // stands over that point. A window the program has moved (placed again once framed, say) stays
 // at its old place until the window manager has done the move, later on a busy machine; a point
-// read meanwhile finds nothing there, or a window of the program that does not reach it.
+// read meanwhile finds nothing there, or a window of the program that does not reach it, or the
+// window that owns `top` (a window stands over its owner: where the owner shows, `top` is not yet).
 bool WindowSystemHasItInPlace(const QWidget& top) {
+    const auto ownsTop = [&top](const QWidget* w) {
+        for (const QWidget* p = top.parentWidget(); p; p = p->parentWidget())
+            if (p->window() == w) return true;
+        return false;
+    };
     const QRect r = top.geometry();
     if (r.width() < 8 || r.height() < 8) return true;
     const QScreen* screen = top.screen();
@@ -872,7 +878,7 @@ bool WindowSystemHasItInPlace(const QWidget& top) {
         const QWidget* at = QApplication::topLevelAt(p);
         if (at == &top) continue;
         if (at) {
-            if (at->isVisible() && at->frameGeometry().contains(p)) continue;
+            if (at->isVisible() && at->frameGeometry().contains(p) && !ownsTop(at)) continue;
             return false;
         }
         // Nothing of the program's: right only on the title bar or border that a window
