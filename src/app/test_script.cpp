@@ -55,10 +55,12 @@
 #include <QTreeView>
 #include <QWheelEvent>
 #include <QWindow>
+#include <xcb/xcb.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <memory>
@@ -855,6 +857,27 @@ void ReportCombo(const QWidget& in, const QString& name) {
     }
 }
 
+// Where the X server has the window `top` now (the top left of its inside, on the screen), asked
+// of the server itself; nothing when the program does not run on X. The program's own idea of a
+// window's place is the place it asked for: the server (through the window manager) takes it a
+// moment later, on a busy machine much later.
+std::optional<QPoint> XServerPlace(const QWidget& top) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const QWindow* handle = top.windowHandle();
+    if (!x11 || !x11->connection() || !handle) return std::nullopt;
+    xcb_connection_t* c = x11->connection();
+    const auto window = static_cast<xcb_window_t>(handle->winId());
+    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr), &std::free);
+    if (!tree) return std::nullopt;
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, tree->root, 0, 0),
+                                        nullptr),
+        &std::free);
+    if (!at) return std::nullopt;
+    return QPoint(at->dst_x, at->dst_y);
+}
+
 // Whether the window system has `top` where the program has put it: its corners and its middle
 // (those on the screen) find, on the screen, the window itself or a window of the program that
 // stands over that point. A window the program has moved (placed again once framed, say) stays
@@ -868,6 +891,14 @@ bool WindowSystemHasItInPlace(const QWidget& top) {
         return false;
     };
     const QRect r = top.geometry();
+    // The X server has the window at the program's place (the place the window manager gave it
+    // is the program's too, once the program has heard of it).
+    if (const std::optional<QPoint> x = XServerPlace(top)) {
+        const double ratio = top.devicePixelRatioF();
+        if (*x != QPoint(static_cast<int>(std::lround(r.x() * ratio)),
+                         static_cast<int>(std::lround(r.y() * ratio))))
+            return false;
+    }
     if (r.width() < 8 || r.height() < 8) return true;
     const QScreen* screen = top.screen();
     const QRect desk = screen ? screen->virtualGeometry() : QRect();
@@ -1822,6 +1853,21 @@ struct ScriptAnswers {
                              qPrintable(p.value(1)));
             modal.pop_front();
             return;
+        }
+        if (a.value(0) == "typein" || a.value(0) == "keys") {
+            // Typed once the dialog has the keyboard, as a user types into the window that has
+            // it (a minute at most). Shown a moment ago, it may not have it yet on a busy
+            // machine; in a window without it, the Tab that ends the typing moves no focus, and
+            // the field never hears that it was left (the scaffold dialog's count of lifts then
+            // never lays out the rows of its table).
+            if (QApplication::activeWindow() != w) {
+                if (!pausing.isValid()) {
+                    pausing.start();
+                    w->activateWindow();
+                }
+                if (pausing.elapsed() < kAwaitMs) return;
+            }
+            pausing.invalidate();
         }
         if (a.value(0) == "typein") {
             // "NAME TEXT": the field (or typing combo box) NAME of the dialog typed into as a
