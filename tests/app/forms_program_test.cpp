@@ -43,6 +43,21 @@ using testing::XClick;
 using testing::XPress;
 using testing::XRelease;
 
+// The window the X server shows under the pointer, by its id and title (for a failure's message).
+std::string WindowUnderThePointer() {
+    const QString tool = QStandardPaths::findExecutable("xdotool");
+    if (tool.isEmpty()) return "?";
+    QProcess at;
+    at.start(tool, {"getmouselocation", "--shell"});
+    if (!at.waitForFinished(5000)) return "?";
+    const QString out = QString::fromUtf8(at.readAllStandardOutput());
+    const QString id = out.section("WINDOW=", 1).section('\n', 0, 0);
+    QProcess name;
+    name.start(tool, {"getwindowname", id});
+    name.waitForFinished(5000);
+    return (id + " " + QString::fromUtf8(name.readAllStandardOutput()).trimmed()).toStdString();
+}
+
 // A figure of `kind` through the points (mm), with four level slots and width 1.
 document::ZukeiData Figure(uint8_t kind, std::initializer_list<std::pair<float, float>> points) {
     document::ZukeiData z;
@@ -720,7 +735,11 @@ TEST(FormsProgram, TheScrollPadStepsOnceAClickAndAtItsPaceWhileHeld) {
     for (const Press& p : presses) {
         script += std::string(p.view) + "pad\nwhere Dlg_Scrooll/Command1_" +
                   std::to_string(p.button) + "\n";
-        if (p.steps > 0) script += "await pad " + std::to_string(p.steps) + " 60000\n";
+        // Where the button is once the press has taken (or the wait has ended), to tell a pad
+        // that moved after it was reported from a press that went elsewhere.
+        if (p.steps > 0)
+            script += "await pad " + std::to_string(p.steps) + " 60000\nwhere Dlg_Scrooll/Command1_" +
+                      std::to_string(p.button) + "\n";
         script += "pad wait\n";
     }
     script += "tool ModelView\ntool 2D\nmodal box no\n";
@@ -747,8 +766,16 @@ TEST(FormsProgram, TheScrollPadStepsOnceAClickAndAtItsPaceWhileHeld) {
             const std::smatch going = run.waitFor(padRe, 70000);
             const bool reached = !going.empty() && std::stoi(going[2]) == p.button &&
                                  std::stoi(going[3]) >= p.steps;
+            // The window the X server has under the pointer while the button is still held.
+            const std::string under = reached ? std::string() : WindowUnderThePointer();
             ASSERT_TRUE(XRelease()) << "xdotool failed";
-            ASSERT_TRUE(reached) << "the held button did not reach " << p.steps << " steps\n"
+            const std::smatch again =
+                run.waitFor("plenova: where " + Literal(name) + " (-?\\d+) (-?\\d+)\\n");
+            ASSERT_TRUE(reached) << "the held button did not reach " << p.steps << " steps "
+                                 << "(pressed at " << x << " " << y << "; the button is now at "
+                                 << (again.empty() ? std::string("?") : again[1].str() + " " +
+                                                                            again[2].str())
+                                 << "; under the pointer: " << under << ")\n"
                                  << run.err();
         }
         const std::smatch after = run.waitFor(padRe);
