@@ -41,22 +41,8 @@ using testing::LiveRun;
 using testing::OnX;
 using testing::XClick;
 using testing::XPress;
+using testing::WindowUnderThePointer;
 using testing::XRelease;
-
-// The window the X server shows under the pointer, by its id and title (for a failure's message).
-std::string WindowUnderThePointer() {
-    const QString tool = QStandardPaths::findExecutable("xdotool");
-    if (tool.isEmpty()) return "?";
-    QProcess at;
-    at.start(tool, {"getmouselocation", "--shell"});
-    if (!at.waitForFinished(5000)) return "?";
-    const QString out = QString::fromUtf8(at.readAllStandardOutput());
-    const QString id = out.section("WINDOW=", 1).section('\n', 0, 0);
-    QProcess name;
-    name.start(tool, {"getwindowname", id});
-    name.waitForFinished(5000);
-    return (id + " " + QString::fromUtf8(name.readAllStandardOutput()).trimmed()).toStdString();
-}
 
 // A figure of `kind` through the points (mm), with four level slots and width 1.
 document::ZukeiData Figure(uint8_t kind, std::initializer_list<std::pair<float, float>> points) {

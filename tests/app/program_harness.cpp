@@ -292,16 +292,27 @@ bool XDoTool(const QStringList& args) {
     return !tool.isEmpty() && QProcess::execute(tool, args) == 0;
 }
 
+QString XDoToolOutput(const QStringList& args) {
+    const QString tool = QStandardPaths::findExecutable("xdotool");
+    if (tool.isEmpty()) return {};
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(5000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+std::string WindowUnderThePointer() {
+    const QString id =
+        XDoToolOutput({"getmouselocation", "--shell"}).section("WINDOW=", 1).section('\n', 0, 0);
+    if (id.isEmpty()) return "?";
+    return (id + " " + XDoToolOutput({"getwindowname", id}).trimmed()).toStdString();
+}
+
 namespace {
 
 // Whether the pointer stands at the screen point now.
 bool PointerAt(int x, int y) {
-    const QString tool = QStandardPaths::findExecutable("xdotool");
-    if (tool.isEmpty()) return false;
-    QProcess p;
-    p.start(tool, {"getmouselocation", "--shell"});
-    if (!p.waitForFinished(5000)) return false;
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QString out = XDoToolOutput({"getmouselocation", "--shell"});
     return out.contains(QStringLiteral("X=%1\n").arg(x)) &&
            out.contains(QStringLiteral("Y=%1\n").arg(y));
 }

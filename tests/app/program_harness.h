@@ -129,6 +129,10 @@ void GoOn(const ProgramHome& home, int hold);
 // Runs xdotool with `args` (input through the X server, as a user's arrives); false when it is
 // missing or fails.
 bool XDoTool(const QStringList& args);
+// What xdotool with `args` prints (empty when it is missing or fails).
+QString XDoToolOutput(const QStringList& args);
+// The window the X server has under the pointer, by its id and title (for a failure's message).
+std::string WindowUnderThePointer();
 // A click of the left button at a screen point through the X server, held for `holdMs`.
 bool XClick(int x, int y, int holdMs = 60);
 // The left button pressed at a screen point through the X server and held there; XRelease
